@@ -1,0 +1,216 @@
+#pragma once
+// JSON for the engine: a small document model (JsonValue) used by templates, scenes, the preference
+// store and the field binder, and a streaming token reader and writer (JsonReader, JsonWriter) on
+// which both the document parser and the game's own JSON model stand.
+//
+// Numbers keep their literal text, so a decimal amount survives a round trip exactly; AsDouble and
+// AsInt64 are views of that text. Text is UTF-8; "\uXXXX" escapes (with surrogate pairs) decode to
+// UTF-8. Number text is culture-independent: "." is the only decimal point, always.
+// Objects keep their members in insertion order; keys are unique (a repeated key in parsed text keeps
+// the last value in the first key's place).
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine::json {
+
+enum class JsonType { Null, Bool, Number, String, Array, Object };
+
+class JsonValue {
+public:
+    using Member = std::pair<std::string, JsonValue>;
+
+    JsonValue() = default;
+    JsonValue(std::nullptr_t) {}  // NOLINT
+    JsonValue(bool b);            // NOLINT
+    JsonValue(int i);             // NOLINT
+    JsonValue(int64_t i);         // NOLINT
+    JsonValue(uint64_t i);        // NOLINT
+    // NaN and infinity have no JSON text: they become null.
+    JsonValue(double d);          // NOLINT
+    JsonValue(float f) : JsonValue(static_cast<double>(f)) {}  // NOLINT
+    JsonValue(const char* s);     // NOLINT
+    JsonValue(std::string s);     // NOLINT
+    JsonValue(std::string_view s);  // NOLINT
+    static JsonValue MakeArray();
+    static JsonValue MakeObject();
+    // A number from its literal text; null if `text` is not a valid JSON number.
+    static JsonValue FromNumberText(std::string_view text);
+
+    JsonValue(const JsonValue&);
+    JsonValue(JsonValue&&) noexcept;
+    JsonValue& operator=(const JsonValue&);
+    JsonValue& operator=(JsonValue&&) noexcept;
+    ~JsonValue();
+
+    JsonType type() const { return type_; }
+    bool IsNull() const { return type_ == JsonType::Null; }
+    bool IsBool() const { return type_ == JsonType::Bool; }
+    bool IsNumber() const { return type_ == JsonType::Number; }
+    bool IsString() const { return type_ == JsonType::String; }
+    bool IsArray() const { return type_ == JsonType::Array; }
+    bool IsObject() const { return type_ == JsonType::Object; }
+    // A number whose text has no fraction or exponent and fits in 64 bits.
+    bool IsInteger() const;
+
+    // Typed views; the fallback when the value is of another type (a number read as a string gives
+    // the fallback too: no silent conversions).
+    bool AsBool(bool fallback = false) const;
+    int64_t AsInt64(int64_t fallback = 0) const;
+    int AsInt(int fallback = 0) const;
+    double AsDouble(double fallback = 0.0) const;
+    float AsFloat(float fallback = 0.0f) const { return static_cast<float>(AsDouble(fallback)); }
+    // The string's text; empty for any other type.
+    const std::string& AsString() const;
+    // The number's literal text; empty for any other type.
+    const std::string& NumberText() const;
+
+    // Arrays and objects: element count; 0 for scalars.
+    size_t size() const;
+    bool empty() const { return size() == 0; }
+
+    // Arrays. Out-of-range or non-array reads give a shared null value.
+    const JsonValue& operator[](size_t index) const;
+    JsonValue& At(size_t index);  // asserts in range
+    // Turns a null value into an array first.
+    JsonValue& Append(JsonValue v);
+    const std::vector<JsonValue>& Items() const;  // empty for non-arrays
+
+    // Objects. Missing members read as a shared null value.
+    const JsonValue& operator[](std::string_view key) const;
+    const JsonValue* Find(std::string_view key) const;
+    JsonValue* Find(std::string_view key);
+    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    // Turns a null value into an object first; replaces an existing member in place.
+    JsonValue& Set(std::string_view key, JsonValue v);
+    bool Remove(std::string_view key);
+    const std::vector<Member>& Members() const;  // empty for non-objects
+
+    bool operator==(const JsonValue& o) const;
+
+private:
+    JsonType type_ = JsonType::Null;
+    bool bool_ = false;
+    std::string text_;  // string text or number literal
+    std::unique_ptr<std::vector<JsonValue>> items_;
+    std::unique_ptr<std::vector<Member>> members_;
+};
+
+struct ParseError {
+    size_t offset = 0;
+    int line = 1;
+    int column = 1;
+    std::string message;
+};
+
+// Parses one JSON text (surrounding white space allowed, nothing else after it). Nesting deeper than
+// `maxDepth` is an error, not a stack overflow.
+std::optional<JsonValue> Parse(std::string_view text, ParseError* error = nullptr, int maxDepth = 512);
+
+struct WriteOptions {
+    bool pretty = false;    // two-space indent
+    bool asciiOnly = false; // escape every non-ASCII character as \uXXXX
+};
+std::string Write(const JsonValue& value, const WriteOptions& options = {});
+
+// Shortest round-trip text of a double ("1", "0.1", "1e+300"); "null" for NaN and infinity.
+std::string FormatDouble(double d);
+
+// ---- Streaming tokens ----
+
+enum class Token {
+    None,
+    ObjectStart,
+    PropertyName,
+    ObjectEnd,
+    ArrayStart,
+    ArrayEnd,
+    Int,      // a number without fraction or exponent that fits in int64
+    Double,   // any other number
+    String,
+    Boolean,
+    Null,
+    End,      // the end of the text after one complete value
+    Error,
+};
+
+// Pull reader over one JSON text. Read() advances to the next token; after an Error token, error()
+// says what and where, and every further Read() returns Error.
+class JsonReader {
+public:
+    explicit JsonReader(std::string_view text, int maxDepth = 512);
+    Token Read();
+    Token token() const { return token_; }
+    // PropertyName and String: the decoded text. Int and Double: the literal text.
+    const std::string& text() const { return text_; }
+    int64_t intValue() const { return int_; }
+    double doubleValue() const { return double_; }
+    bool boolValue() const { return bool_; }
+    const ParseError& error() const { return error_; }
+    int depth() const { return static_cast<int>(stack_.size()); }
+
+private:
+    Token Fail(std::string message);
+    void SkipSpace();
+    bool ReadString(std::string& out);
+    Token ReadNumber();
+    Token ReadValue();
+
+    std::string_view src_;
+    size_t pos_ = 0;
+    int maxDepth_;
+    Token token_ = Token::None;
+    std::string text_;
+    int64_t int_ = 0;
+    double double_ = 0;
+    bool bool_ = false;
+    ParseError error_;
+    // Per open container: 'o' or 'a'; and whether a value is expected after a comma/colon.
+    std::vector<char> stack_;
+    enum class Expect { Value, ValueOrEnd, CommaOrEnd, Key, KeyOrEnd, Colon, Done };
+    Expect expect_ = Expect::Value;
+};
+
+// Push writer producing compact or pretty text. Misuse (a value where a property name is due) is a
+// programmer error and asserts.
+class JsonWriter {
+public:
+    explicit JsonWriter(WriteOptions options = {});
+    JsonWriter& ObjectStart();
+    JsonWriter& ObjectEnd();
+    JsonWriter& ArrayStart();
+    JsonWriter& ArrayEnd();
+    JsonWriter& PropertyName(std::string_view name);
+    JsonWriter& String(std::string_view s);
+    JsonWriter& Int(int64_t i);
+    JsonWriter& UInt(uint64_t i);
+    JsonWriter& Double(double d);             // NaN and infinity write null
+    JsonWriter& NumberText(std::string_view); // a literal that is already valid JSON number text
+    JsonWriter& Bool(bool b);
+    JsonWriter& Null();
+    JsonWriter& Value(const JsonValue& v);
+    const std::string& str() const { return out_; }
+    std::string Take() { return std::move(out_); }
+
+private:
+    void BeforeValue();
+    void Newline();
+    WriteOptions options_;
+    std::string out_;
+    struct Level {
+        char kind;      // 'o' or 'a'
+        int count = 0;  // members/items written
+        bool afterName = false;
+    };
+    std::vector<Level> levels_;
+};
+
+// Appends `s` as a quoted JSON string literal.
+void AppendQuoted(std::string& out, std::string_view s, bool asciiOnly = false);
+
+}  // namespace engine::json

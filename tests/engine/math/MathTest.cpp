@@ -1,0 +1,52 @@
+#include "engine/math/Math.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+}  // namespace
+
+TEST(Quaternion, EulerRoundTripsAndRotatesAsDocumented) {
+    struct Case { Vector3 euler; Vector3 in; Vector3 out; };
+    const Case cases[] = {
+        {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
+        {{0, 0, 180}, {0, 1, 0}, {0, -1, 0}},
+        {{90, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+        {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Quaternion q = Quaternion::Euler(c.euler);
+        ExpectNear(q * c.in, c.out);
+        ExpectNear(q.eulerAngles(), c.euler, 1e-2f);
+    }
+    Quaternion q = Quaternion::Euler(30, 40, 50);
+    Quaternion back = Quaternion::Euler(q.eulerAngles());
+    EXPECT_NEAR(Quaternion::Angle(q, back), 0.0f, 0.05f);
+}
+
+TEST(Matrix4x4, InverseUndoesTrs) {
+    Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
+    Vector3 p{5, -6, 7};
+    ExpectNear(m.inverse().MultiplyPoint(m.MultiplyPoint(p)), p, 1e-3f);
+}
+
+TEST(Color, ParsesHtmlText) {
+    Color c;
+    ASSERT_TRUE(Color::TryParseHtml("#FF800040", c));
+    EXPECT_EQ(c.ToRGBA32(), 0xFF800040u);
+    EXPECT_FALSE(Color::TryParseHtml("#12345", c));
+    EXPECT_FALSE(Color::TryParseHtml("zz0000", c));
+}
+
+TEST(Mathf, AnglesAndRepeat) {
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350, 10), 20);
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(10, 350), -20);
+    EXPECT_FLOAT_EQ(Mathf::PingPong(3, 2), 1);
+    EXPECT_FLOAT_EQ(Mathf::Repeat(-1, 4), 3);
+}
