@@ -19,6 +19,10 @@
 
 namespace engine::json {
 
+namespace detail {
+class DomBuilder;
+}
+
 enum class JsonType { Null, Bool, Number, String, Array, Object };
 
 class JsonValue {
@@ -91,9 +95,12 @@ public:
     bool Remove(std::string_view key);
     const std::vector<Member>& Members() const;  // empty for non-objects
 
+    // Numbers compare by value (integers exactly, others as doubles, "1.0" == "1"); objects compare
+    // as sets of members, whatever their order.
     bool operator==(const JsonValue& o) const;
 
 private:
+    friend class detail::DomBuilder;
     JsonType type_ = JsonType::Null;
     bool bool_ = false;
     std::string text_;  // string text or number literal
@@ -106,6 +113,8 @@ struct ParseError {
     int line = 1;
     int column = 1;
     std::string message;
+    // "line 3, column 7: <message>"
+    std::string Describe() const;
 };
 
 // Parses one JSON text (surrounding white space allowed, nothing else after it). Nesting deeper than
@@ -155,6 +164,7 @@ public:
     int depth() const { return static_cast<int>(stack_.size()); }
 
 private:
+    friend class detail::DomBuilder;
     Token Fail(std::string message);
     void SkipSpace();
     bool ReadString(std::string& out);
@@ -208,6 +218,7 @@ private:
         bool afterName = false;
     };
     std::vector<Level> levels_;
+    bool rootDone_ = false;
 };
 
 // Appends `s` as a quoted JSON string literal.

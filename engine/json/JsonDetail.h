@@ -1,0 +1,130 @@
+#pragma once
+// UTF-8 and number-text helpers shared by the JSON reader, writer and values (internal to engine/json).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace engine::json::detail {
+
+// Length (2..4) of the well-formed multi-byte sequence at p (p[0] >= 0x80), or 0 when it is not
+// well formed: overlong forms, encoded surrogates and code points above U+10FFFF are refused.
+inline size_t DecodeUtf8(const unsigned char* p, const unsigned char* end, uint32_t& cp) {
+    const unsigned char b0 = p[0];
+    size_t len;
+    unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+        cp = b0 & 0x1Fu;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        cp = b0 & 0x0Fu;
+        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xED) hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        cp = b0 & 0x07u;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (static_cast<size_t>(end - p) < len) return 0;
+    if (p[1] < lo || p[1] > hi) return 0;
+    cp = (cp << 6) | (p[1] & 0x3Fu);
+    for (size_t i = 2; i < len; ++i) {
+        if ((p[i] & 0xC0u) != 0x80u) return 0;
+        cp = (cp << 6) | (p[i] & 0x3Fu);
+    }
+    return len;
+}
+
+inline void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+constexpr uint32_t kReplacementChar = 0xFFFD;
+
+// Validates a JSON number literal (RFC 8259 grammar) over the whole of [p, end). Sets `integer`
+// when the text has neither fraction nor exponent.
+inline bool IsNumberText(const char* p, const char* end, bool& integer) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    integer = true;
+    if (p < end && *p == '-') ++p;
+    if (p == end) return false;
+    if (*p == '0') {
+        ++p;
+    } else if (digit(*p)) {
+        while (p < end && digit(*p)) ++p;
+    } else {
+        return false;
+    }
+    if (p < end && *p == '.') {
+        integer = false;
+        ++p;
+        if (p == end || !digit(*p)) return false;
+        while (p < end && digit(*p)) ++p;
+    }
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        integer = false;
+        ++p;
+        if (p < end && (*p == '+' || *p == '-')) ++p;
+        if (p == end || !digit(*p)) return false;
+        while (p < end && digit(*p)) ++p;
+    }
+    return p == end;
+}
+
+// For valid number text that from_chars reports out of range: true when its magnitude is huge
+// (so the double view is infinite), false when it is tiny (the view is zero).
+inline bool IsHugeNumberText(const char* p, const char* end) {
+    if (p < end && *p == '-') ++p;
+    long long magnitude = 0;  // decimal exponent of the first non-zero digit
+    bool seenNonZero = false;
+    long long intDigits = 0;
+    long long zerosAfterPoint = 0;
+    bool afterPoint = false;
+    for (; p < end && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (!seenNonZero && *p == '0') {
+            if (afterPoint) ++zerosAfterPoint;
+            continue;
+        }
+        if (!seenNonZero) {
+            seenNonZero = true;
+            if (afterPoint) break;
+        }
+        if (!afterPoint) ++intDigits;
+    }
+    magnitude = intDigits > 0 ? intDigits - 1 : -(zerosAfterPoint + 1);
+    while (p < end && *p != 'e' && *p != 'E') ++p;
+    if (p < end) {
+        ++p;
+        const bool negative = p < end && *p == '-';
+        if (p < end && (*p == '+' || *p == '-')) ++p;
+        long long e = 0;
+        for (; p < end; ++p) {
+            if (e < 1000000000LL) e = e * 10 + (*p - '0');
+        }
+        magnitude += negative ? -e : e;
+    }
+    return magnitude > 0;
+}
+
+}  // namespace engine::json::detail
