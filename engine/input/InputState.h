@@ -1,0 +1,100 @@
+#pragma once
+// The input of one frame: held keys and the keys that went down or up in this frame, the mouse (which
+// also acts as finger 0 of the touch screen), the scroll wheel, and the requests that input sources
+// pass to the frame loop (quit, screenshot, application pause). The frame loop owns one, calls
+// BeginFrame() and then its InputSource's Poll() at the start of every frame; game code reads it
+// through the Input facade for the rest of the frame.
+//
+// Coordinates: design-resolution pixels, origin at the bottom-left corner, x right, y up.
+//
+// A press and a release of the same key or button that arrive within one frame are both seen: the
+// release (and any pointer motion after it) is held back to the next frame, so GetKeyDown is true in
+// this frame and GetKeyUp in the next one, and a quick tap still gives a touch that Began and Ended.
+// Allocates nothing after construction, except for a screenshot request's path.
+#include "engine/input/KeyCode.h"
+#include "engine/math/Math.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;  // motion since the previous frame; zero when the touch Began
+    TouchPhase phase = TouchPhase::Began;
+    int tapCount = 1;
+};
+
+class InputState {
+public:
+    InputState();
+
+    // Start of a frame: clears the down and up flags and the scroll delta, then applies the
+    // releases held back from the last frame.
+    void BeginFrame();
+
+    // --- Writing (input sources) ---
+    // A key or button went down (true) or up (false). A repeated down of a held key, or an up of a
+    // key that is not held, changes nothing.
+    void SetKey(KeyCode key, bool down);
+    void SetMousePosition(Vector2 position);
+    // Moves the pointer and presses or releases button 0..2 there.
+    void SetMouseButton(int button, bool down, Vector2 position);
+    void AddScroll(Vector2 delta) { scrollDelta_ += delta; }
+    // Every held key and button goes up now (focus lost, device unplugged).
+    void ReleaseAll();
+    void RequestQuit() { quitRequested_ = true; }
+    // The frame loop writes a PNG of the frame to `path` once the frame is drawn.
+    void RequestScreenshot(std::string path) { screenshotRequest_ = std::move(path); }
+    void RequestPause(bool paused) { pauseRequest_ = paused; }
+
+    // --- Reading (game code, through Input) ---
+    bool GetKey(KeyCode key) const { return Flags(key) & kHeld; }
+    bool GetKeyDown(KeyCode key) const { return Flags(key) & kDown; }
+    bool GetKeyUp(KeyCode key) const { return Flags(key) & kUp; }
+    bool GetMouseButton(int button) const { return GetKey(MouseKey(button)); }
+    bool GetMouseButtonDown(int button) const { return GetKeyDown(MouseKey(button)); }
+    bool GetMouseButtonUp(int button) const { return GetKeyUp(MouseKey(button)); }
+    bool anyKey() const { return heldCount_ > 0; }
+    bool anyKeyDown() const { return downThisFrame_; }
+    Vector2 mousePosition() const { return mousePosition_; }
+    Vector2 mouseScrollDelta() const { return scrollDelta_; }
+    // The mouse's left button is finger 0: one touch while it is held and in the frame it came up.
+    int touchCount() const;
+    // Asserts 0 <= index < touchCount().
+    Touch GetTouch(int index) const;
+
+    // --- Requests (frame loop) ---
+    bool QuitRequested() const { return quitRequested_; }
+    // The pending screenshot path, once; empty afterwards.
+    std::optional<std::string> TakeScreenshotRequest();
+    // True (pause) or false (resume) when the application was sent to or back from the background
+    // since the last call.
+    std::optional<bool> TakePauseRequest();
+
+private:
+    static constexpr std::uint8_t kHeld = 1, kDown = 2, kUp = 4, kReleaseNextFrame = 8;
+
+    std::uint8_t Flags(KeyCode key) const;
+    static KeyCode MouseKey(int button);
+
+    std::array<std::uint8_t, KeyCodeCount> keys_{};
+    int heldCount_ = 0;
+    bool downThisFrame_ = false;
+    Vector2 mousePosition_;
+    Vector2 frameStartMouse_;      // where the pointer was when the frame began
+    bool pointerDeferred_ = false;  // motion after a held-back release waits for the next frame
+    Vector2 deferredMouse_;
+    Vector2 scrollDelta_;
+    bool quitRequested_ = false;
+    std::optional<std::string> screenshotRequest_;
+    std::optional<bool> pauseRequest_;
+};
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// One frame of the loop: clear, then let the test play the source's part.
+template <class F>
+void Frame(InputState& s, F&& events) {
+    s.BeginFrame();
+    events(s);
+}
+void Frame(InputState& s) { s.BeginFrame(); }
+
+struct KeySeen {
+    bool down, held, up;
+};
+KeySeen Seen(const InputState& s, KeyCode k) { return {s.GetKeyDown(k), s.GetKey(k), s.GetKeyUp(k)}; }
+
+void ExpectSeen(const InputState& s, KeyCode k, KeySeen want, int frame) {
+    KeySeen got = Seen(s, k);
+    EXPECT_EQ(got.down, want.down) << "GetKeyDown in frame " << frame;
+    EXPECT_EQ(got.held, want.held) << "GetKey in frame " << frame;
+    EXPECT_EQ(got.up, want.up) << "GetKeyUp in frame " << frame;
+}
+
+}  // namespace
+
+TEST(InputStateKeys, DownAndUpLastOneFrameHeldLastsBetween) {
+    InputState s;
+    Frame(s, [](InputState& st) { st.SetKey(KeyCode::Escape, true); });
+    ExpectSeen(s, KeyCode::Escape, {true, true, false}, 1);
+    EXPECT_TRUE(s.anyKeyDown());
+    Frame(s);
+    ExpectSeen(s, KeyCode::Escape, {false, true, false}, 2);
+    EXPECT_TRUE(s.anyKey());
+    EXPECT_FALSE(s.anyKeyDown());
+    Frame(s, [](InputState& st) { st.SetKey(KeyCode::Escape, false); });
+    ExpectSeen(s, KeyCode::Escape, {false, false, true}, 3);
+    EXPECT_FALSE(s.anyKey());
+    Frame(s);
+    ExpectSeen(s, KeyCode::Escape, {false, false, false}, 4);
+    // Other keys never saw anything.
+    ExpectSeen(s, KeyCode::Return, {false, false, false}, 4);
+}
+
+TEST(InputStateKeys, RepeatsAndStrayReleasesChangeNothing) {
+    InputState s;
+    Frame(s, [](InputState& st) { st.SetKey(KeyCode::UpArrow, false); });
+    ExpectSeen(s, KeyCode::UpArrow, {false, false, false}, 1);
+    Frame(s, [](InputState& st) { st.SetKey(KeyCode::UpArrow, true); });
+    Frame(s, [](InputState& st) { st.SetKey(KeyCode::UpArrow, true); });  // auto-repeat
+    ExpectSeen(s, KeyCode::UpArrow, {false, true, false}, 3);
+    Frame(s, [](InputState& st) { st.SetKey(KeyCode::UpArrow, false); });
+    Frame(s, [](InputState& st) { st.SetKey(KeyCode::UpArrow, false); });
+    ExpectSeen(s, KeyCode::UpArrow, {false, false, false}, 5);
+    EXPECT_FALSE(s.anyKey());
+}
+
+TEST(InputStateKeys, TapWithinOneFrameShowsDownThenUpNextFrame) {
+    InputState s;
+    Frame(s, [](InputState& st) {
+        st.SetKey(KeyCode::Return, true);
+        st.SetKey(KeyCode::Return, false);
+    });
+    ExpectSeen(s, KeyCode::Return, {true, true, false}, 1);
+    Frame(s);
+    ExpectSeen(s, KeyCode::Return, {false, false, true}, 2);
+    EXPECT_FALSE(s.anyKey());
+    Frame(s);
+    ExpectSeen(s, KeyCode::Return, {false, false, false}, 3);
+
+    // Down, up, down in one frame: the key stays held.
+    Frame(s, [](InputState& st) {
+        st.SetKey(KeyCode::Return, true);
+        st.SetKey(KeyCode::Return, false);
+        st.SetKey(KeyCode::Return, true);
+    });
+    Frame(s);
+    ExpectSeen(s, KeyCode::Return, {false, true, false}, 5);
+}
+
+TEST(InputStateKeys, ReleaseAllLetsEveryHeldKeyUp) {
+    InputState s;
+    Frame(s, [](InputState& st) {
+        st.SetKey(KeyCode::LeftArrow, true);
+        st.SetKey(KeyCode::JoystickButton11, true);
+    });
+    Frame(s, [](InputState& st) { st.ReleaseAll(); });
+    ExpectSeen(s, KeyCode::LeftArrow, {false, false, true}, 2);
+    ExpectSeen(s, KeyCode::JoystickButton11, {false, false, true}, 2);
+    EXPECT_FALSE(s.anyKey());
+    Frame(s);
+    ExpectSeen(s, KeyCode::LeftArrow, {false, false, false}, 3);
+}
+
+TEST(InputStateKeys, MouseButtonsAreKeys) {
+    InputState s;
+    Frame(s, [](InputState& st) { st.SetMouseButton(1, true, {5, 5}); });
+    EXPECT_TRUE(s.GetMouseButtonDown(1));
+    EXPECT_TRUE(s.GetKey(KeyCode::Mouse1));
+    EXPECT_FALSE(s.GetMouseButton(0));
+    EXPECT_EQ(s.touchCount(), 0) << "only the left button is a finger";
+}
+
+class InputStateTouch : public ::testing::Test {
+protected:
+    void ExpectTouch(TouchPhase phase, Vector2 pos, Vector2 delta) {
+        ASSERT_EQ(s.touchCount(), 1);
+        Touch t = s.GetTouch(0);
+        EXPECT_EQ(t.fingerId, 0);
+        EXPECT_EQ(t.phase, phase);
+        EXPECT_EQ(t.position, pos);
+        EXPECT_EQ(t.deltaPosition, delta);
+        EXPECT_EQ(s.mousePosition(), pos);
+    }
+    InputState s;
+};
+
+TEST_F(InputStateTouch, MouseIsFingerZeroThroughEveryPhase) {
+    Frame(s, [](InputState& st) { st.SetMousePosition({10, 10}); });
+    EXPECT_EQ(s.touchCount(), 0) << "hovering is not touching";
+    Frame(s, [](InputState& st) { st.SetMouseButton(0, true, {20, 30}); });
+    ExpectTouch(TouchPhase::Began, {20, 30}, {0, 0});
+    EXPECT_TRUE(s.GetMouseButtonDown(0));
+    Frame(s);
+    ExpectTouch(TouchPhase::Stationary, {20, 30}, {0, 0});
+    Frame(s, [](InputState& st) {
+        st.SetMousePosition({22, 30});
+        st.SetMousePosition({25, 26});
+    });
+    ExpectTouch(TouchPhase::Moved, {25, 26}, {5, -4});
+    Frame(s, [](InputState& st) { st.SetMouseButton(0, false, {27, 26}); });
+    ExpectTouch(TouchPhase::Ended, {27, 26}, {2, 0});
+    EXPECT_TRUE(s.GetMouseButtonUp(0));
+    Frame(s);
+    EXPECT_EQ(s.touchCount(), 0);
+}
+
+TEST_F(InputStateTouch, TapWithinOneFrameBeginsThenEndsWhereReleased) {
+    Frame(s, [](InputState& st) {
+        st.SetMouseButton(0, true, {40, 50});
+        st.SetMouseButton(0, false, {44, 50});
+        st.SetMousePosition({60, 60});  // motion after the release belongs to the next frame too
+    });
+    ExpectTouch(TouchPhase::Began, {40, 50}, {0, 0});
+    EXPECT_TRUE(s.GetMouseButton(0));
+    Frame(s);
+    ExpectTouch(TouchPhase::Ended, {60, 60}, {20, 10});
+    EXPECT_TRUE(s.GetMouseButtonUp(0));
+    EXPECT_FALSE(s.GetMouseButton(0));
+    Frame(s);
+    EXPECT_EQ(s.touchCount(), 0);
+    EXPECT_EQ(s.mousePosition(), Vector2(60, 60));
+}
+
+TEST(InputStateRequests, TakenOnce) {
+    InputState s;
+    EXPECT_FALSE(s.TakeScreenshotRequest().has_value());
+    s.RequestScreenshot("shot.png");
+    s.RequestPause(true);
+    s.BeginFrame();  // requests survive the frame start until the loop takes them
+    EXPECT_EQ(s.TakeScreenshotRequest(), std::optional<std::string>("shot.png"));
+    EXPECT_FALSE(s.TakeScreenshotRequest().has_value());
+    EXPECT_EQ(s.TakePauseRequest(), std::optional<bool>(true));
+    EXPECT_FALSE(s.TakePauseRequest().has_value());
+    EXPECT_FALSE(s.QuitRequested());
+    s.RequestQuit();
+    EXPECT_TRUE(s.QuitRequested());
+}
+
+TEST(InputFacade, ReadsTheInstalledStateAndIsIdleWithoutOne) {
+    InputState s;
+    s.BeginFrame();
+    s.SetKey(KeyCode::Home, true);
+    s.SetMouseButton(0, true, {3, 4});
+    Input::SetCurrent(&s);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Home));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), Vector2(3, 4));
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Input::SetCurrent(nullptr);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Home));
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST(KeyCodeNames, ParseNamesAndRawCodes) {
+    struct Case {
+        const char* text;
+        bool ok;
+        KeyCode key;
+    };
+    const Case cases[] = {
+        {"Escape", true, KeyCode::Escape},
+        {"escape", true, KeyCode::Escape},
+        {"UpArrow", true, KeyCode::UpArrow},
+        {"RightControl", true, KeyCode::RightControl},
+        {"JoystickButton11", true, KeyCode::JoystickButton11},
+        {"Mouse2", true, KeyCode::Mouse2},
+        {"a", true, KeyCode::A},
+        {"F11", true, KeyCode::F11},
+        {"Alpha7", true, KeyCode::Alpha7},
+        {"10", true, KeyCode::LineFeed},
+        {"13", true, KeyCode::Return},
+        {"350", false, KeyCode::None},
+        {"-1", false, KeyCode::None},
+        {"10x", false, KeyCode::None},
+        {"Escapee", false, KeyCode::None},
+        {"", false, KeyCode::None},
+    };
+    for (const Case& c : cases) {
+        KeyCode k = KeyCode::None;
+        EXPECT_EQ(ParseKeyCode(c.text, k), c.ok) << c.text;
+        EXPECT_EQ(k, c.key) << c.text;
+    }
+    EXPECT_EQ(KeyCodeName(KeyCode::JoystickButton0), "JoystickButton0");
+    EXPECT_EQ(KeyCodeName(KeyCode::Z), "Z");
+    EXPECT_EQ(KeyCodeName(static_cast<KeyCode>(200)), "");
+    // Every named key parses back to itself.
+    for (int i = 1; i < KeyCodeCount; ++i) {
+        std::string_view name = KeyCodeName(static_cast<KeyCode>(i));
+        if (name.empty()) continue;
+        KeyCode k = KeyCode::None;
+        EXPECT_TRUE(ParseKeyCode(name, k)) << name;
+        EXPECT_EQ(static_cast<int>(k), i) << name;
+    }
+}
