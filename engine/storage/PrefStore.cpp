@@ -1,0 +1,243 @@
+#include "engine/storage/PrefStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kCategory = "prefs";
+
+std::string_view Trim(std::string_view s) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!s.empty() && space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    text = Trim(text);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+    const char* last = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), last, out);
+    return ec == std::errc() && ptr == last && !text.empty();
+}
+
+std::string FolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+}  // namespace
+
+PrefStore::PrefStore(std::string filePath) : path_(std::move(filePath)) {}
+
+std::string PrefStore::PathIn(std::string_view folder) {
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += kFileName;
+    return path;
+}
+
+bool PrefStore::Load() {
+    values_.clear();
+    dirty_ = false;
+    FILE* f = std::fopen(path_.c_str(), "rb");
+    if (!f) {
+        if (errno == ENOENT) return true;
+        Log::Error(kCategory, "cannot open the preference file '{}': {}; starting empty", path_, ErrnoText(errno));
+        return false;
+    }
+    std::string text;
+    char buf[16384];
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, got);
+    const bool readFailed = std::ferror(f) != 0;
+    const int readErr = errno;
+    std::fclose(f);  // read only: nothing to lose on a failed close
+    if (readFailed) {
+        Log::Error(kCategory, "cannot read the preference file '{}': {}; starting empty", path_, ErrnoText(readErr));
+        return false;
+    }
+
+    json::ParseError err;
+    std::optional<json::JsonValue> doc = json::Parse(text, &err);
+    if (!doc) {
+        MoveAside("not JSON: " + err.Describe());
+        return false;
+    }
+    if (!doc->IsObject()) {
+        MoveAside("not a JSON object");
+        return false;
+    }
+    for (const auto& [key, value] : doc->Members()) {
+        if (!value.IsString()) {
+            MoveAside("the value of \"" + key + "\" is not a string");
+            return false;
+        }
+    }
+    for (const auto& [key, value] : doc->Members()) values_.emplace(key, value.AsString());
+    return true;
+}
+
+void PrefStore::MoveAside(const std::string& reason) {
+    values_.clear();
+    const std::string base = path_ + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string target = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(target, ec) && n < 1000; ++n) target = base + "-" + std::to_string(n);
+    if (std::rename(path_.c_str(), target.c_str()) != 0) {
+        Log::Error(kCategory, "the preference file '{}' is damaged ({}) and could not be moved aside to '{}': {}; "
+                   "starting empty", path_, reason, target, ErrnoText(errno));
+        return;
+    }
+    Log::Error(kCategory, "the preference file '{}' is damaged ({}); moved it aside to '{}' and starting empty",
+               path_, reason, target);
+}
+
+std::string PrefStore::ToJson() const {
+    json::JsonWriter w({.pretty = true});
+    w.ObjectStart();
+    for (const auto& [key, value] : values_) w.PropertyName(key).String(value);
+    w.ObjectEnd();
+    std::string text = w.Take();
+    text += '\n';
+    return text;
+}
+
+bool PrefStore::Save() {
+    if (!dirty_) return true;
+    const std::string folder = FolderOf(path_);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        Log::Error(kCategory, "cannot create the folder '{}' for the preference file: {}", folder, ec.message());
+        return false;
+    }
+    const std::string text = ToJson();
+    const std::string tmp = path_ + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) {
+        Log::Error(kCategory, "cannot create the temporary preference file '{}': {}", tmp, ErrnoText(errno));
+        return false;
+    }
+    const char* failed = nullptr;
+    if (std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
+        failed = "write";
+    } else if (std::fflush(f) != 0) {
+        failed = "flush";
+    } else if (::fsync(::fileno(f)) != 0) {
+        failed = "fsync";
+    }
+    int err = errno;
+    if (std::fclose(f) != 0 && !failed) {
+        failed = "close";
+        err = errno;
+    }
+    if (failed) {
+        Log::Error(kCategory, "cannot {} the temporary preference file '{}': {}; the old store is kept", failed, tmp,
+                   ErrnoText(err));
+        std::remove(tmp.c_str());
+        return false;
+    }
+    if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
+        Log::Error(kCategory, "cannot rename '{}' over the preference file '{}': {}; the old store is kept", tmp,
+                   path_, ErrnoText(errno));
+        std::remove(tmp.c_str());
+        return false;
+    }
+    // The rename is durable only once the folder's entry is on disk too.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        Log::Error(kCategory, "cannot open the folder '{}' to sync the preference file: {}", folder, ErrnoText(errno));
+        return false;
+    }
+    const bool synced = ::fsync(dir) == 0;
+    err = errno;
+    ::close(dir);
+    if (!synced) {
+        Log::Error(kCategory, "cannot sync the folder '{}' of the preference file: {}", folder, ErrnoText(err));
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+std::string PrefStore::GetString(std::string_view key, std::string_view fallback) const {
+    auto it = values_.find(key);
+    return it != values_.end() ? it->second : std::string(fallback);
+}
+
+void PrefStore::SetString(std::string_view key, std::string_view value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::string(value));
+        dirty_ = true;
+    } else if (it->second != value) {
+        it->second.assign(value);
+        dirty_ = true;
+    }
+}
+
+int PrefStore::GetInt(std::string_view key, int fallback) const {
+    auto it = values_.find(key);
+    int v = 0;
+    return it != values_.end() && ParseNumber(it->second, v) ? v : fallback;
+}
+
+void PrefStore::SetInt(std::string_view key, int value) {
+    char buf[16];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    SetString(key, std::string_view(buf, static_cast<size_t>(ptr - buf)));
+}
+
+float PrefStore::GetFloat(std::string_view key, float fallback) const {
+    auto it = values_.find(key);
+    float v = 0;
+    return it != values_.end() && ParseNumber(it->second, v) ? v : fallback;
+}
+
+void PrefStore::SetFloat(std::string_view key, float value) {
+    char buf[32];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    SetString(key, std::string_view(buf, static_cast<size_t>(ptr - buf)));
+}
+
+bool PrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PrefStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_ = true;
+}
+
+void PrefStore::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    dirty_ = true;
+}
+
+std::vector<std::string> PrefStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+}
+
+}  // namespace engine
