@@ -1,0 +1,201 @@
+#pragma once
+// World: the engine context. It owns every GameObject, the scenes, the clocks, the random source, the
+// routine and invocation schedulers and the module services (physics, input, tweens, rendering), and
+// drives the frame. Static facades (Time, Random, SceneManager, Resources, ...) read the current
+// world; a test creates a fresh World and destroys it at the end.
+//
+// The frame, in this order (World::Frame):
+//   1. time: advance the clocks (real delta capped, scaled by timeScale)
+//   2. Input hooks: poll input and platform events
+//   3. fixed steps (0..n, accumulated): FixedUpdate, then Physics hooks (step, trigger contacts)
+//   4. Pointer hooks: pointer events on colliders and on the UI
+//   5. Start for components enabled since the last frame
+//   6. Update
+//   7. routines resumed
+//   8. delayed invocations (Invoke / InvokeRepeating) and delayed destroys that are due
+//   9. Tween hooks
+//  10. LateUpdate
+//  11. Render hooks
+//  12. end of frame: EndOfFrame hooks, deferred destruction (OnDisable, OnDestroy, free), then a
+//      pending scene load
+// Objects created during a frame get their Start on the next frame. Hooks of one phase run in
+// ascending order.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Object;
+class GameObject;
+class Component;
+class MonoBehaviour;
+class RoutineScheduler;
+class InvokeScheduler;
+
+enum class FramePhase { Input, Physics, Pointer, Tweens, Render, EndOfFrame, Count };
+
+class World {
+public:
+    World();
+    World(std::unique_ptr<FrameClock> frameClock, std::unique_ptr<WallClock> wallClock, uint64_t seed);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the facades read. Set by the constructor; the previous one is restored on destruction.
+    static World* Current();
+
+    // ---- Frame ----
+    void Frame();                  // with the frame clock's delta
+    void Frame(double realDelta);  // with a given real delta
+    bool inFrame() const { return inFrame_; }
+    int AddHook(FramePhase phase, std::function<void()> fn, int order = 0);
+    void RemoveHook(int id);
+
+    // ---- Lifetime ----
+    // Marks `o` (a GameObject with its subtree, or one component) destroyed at once; OnDisable and
+    // OnDestroy run and memory is freed at the end of the frame. With a delay, after that much game time.
+    void Destroy(Object* o, double delaySeconds = 0);
+    void DontDestroyOnLoad(GameObject* go);
+    // Runs the end-of-frame flush now (outside a frame: tests and shutdown).
+    void FlushDestroyed();
+    // Destroys every object of every scene (the restart after a patch; shutdown).
+    void DestroyAll();
+
+    // ---- Building trees ----
+    // While a BuildScope lives, added components are not awoken; AwakeSubtree then runs Awake and
+    // OnEnable, parent first, for every component of an active subtree not yet awoken.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& w) : w_(w) { ++w_.buildDepth_; }
+        ~BuildScope() { --w_.buildDepth_; }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& w_;
+    };
+    bool building() const { return buildDepth_ > 0; }
+    void AwakeSubtree(GameObject* root);
+
+    // ---- Application events, broadcast to every live MonoBehaviour ----
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+    // ---- Scenes ----
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return persistent_; }
+    void LoadScene(std::string name);
+    Event<Scene&>& sceneLoaded() { return sceneLoaded_; }
+    void SetSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
+    // Live objects of the loaded scenes (active first, then persistent), roots before children.
+    void ForEachObject(const std::function<void(GameObject*)>& fn);
+
+    // ---- Context ----
+    TimeState& time() { return time_; }
+    FrameClock& frameClock() { return *frameClock_; }
+    WallClock& wallClock() { return *wallClock_; }
+    void SetFrameClock(std::unique_ptr<FrameClock> c) { frameClock_ = std::move(c); }
+    void SetWallClock(std::unique_ptr<WallClock> c) { wallClock_ = std::move(c); }
+    RandomSource& random() { return random_; }
+    RoutineScheduler& routines() { return *routines_; }
+    InvokeScheduler& invokes() { return *invokes_; }
+
+    // Module services, one per type, created on first use and destroyed with the world (after every
+    // object, in reverse order of creation).
+    template <class T> T& Service() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it != services_.end()) return *static_cast<T*>(it->second.get());
+        auto holder = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+        T* raw = static_cast<T*>(holder.get());
+        services_.emplace(std::type_index(typeid(T)), holder);
+        serviceOrder_.push_back(std::move(holder));
+        return *raw;
+    }
+    template <class T> T* FindService() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    size_t objectCount() const { return store_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend class MonoBehaviour;
+    friend class Transform;
+
+    GameObject* Adopt(std::unique_ptr<GameObject> go);
+    void RegisterBehaviour(MonoBehaviour* b);
+    void MarkSubtreeDestroyed(GameObject* go);
+    void MarkComponentDestroyed(Component* c);
+    void RunHooks(FramePhase phase);
+    void RunStarts();
+    void RunUpdate(int which);  // 0 FixedUpdate, 1 Update, 2 LateUpdate
+    void ProcessDelayedDestroys();
+    void DoLoadScene();
+    void Broadcast(const std::function<void(MonoBehaviour*)>& fn);
+    void CompactBehaviours();
+
+    World* previous_ = nullptr;
+    std::unique_ptr<FrameClock> frameClock_;
+    std::unique_ptr<WallClock> wallClock_;
+    RandomSource random_;
+    TimeState time_;
+    double fixedAccumulator_ = 0;
+    bool inFrame_ = false;
+    int buildDepth_ = 0;
+
+    Scene scenes_[2];
+    Scene* active_;
+    Scene& persistent_;
+    int nextSceneHandle_ = 1;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+    SceneLoader sceneLoader_;
+    Event<Scene&> sceneLoaded_;
+
+    std::vector<std::unique_ptr<GameObject>> store_;
+    std::vector<MonoBehaviour*> behaviours_;  // update order; null where removed
+    size_t nullBehaviours_ = 0;
+    std::vector<ObjectId> pendingStart_;
+    std::vector<GameObject*> destroyedObjects_;
+    std::vector<Component*> destroyedComponents_;
+    struct DelayedDestroy {
+        ObjectId target;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+
+    struct Hook {
+        int id;
+        int order;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
+    int nextHookId_ = 1;
+
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<InvokeScheduler> invokes_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> serviceOrder_;
+};
+
+// Shorthands for game code.
+inline void Destroy(Object* o, double delaySeconds = 0) { World::Current()->Destroy(o, delaySeconds); }
+inline void DontDestroyOnLoad(GameObject* go) { World::Current()->DontDestroyOnLoad(go); }
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
+
+using namespace engine;
+using testing_support::WorldTest;
+
+namespace {
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+}  // namespace
+
+TEST_F(WorldTest, WorldValuesComposeDownTheHierarchy) {
+    Transform* p = GameObject::Create("p")->transform();
+    Transform* c = GameObject::Create("c", p)->transform();
+    p->SetPosition({10, 0, 0});
+    p->SetLocalEulerAngles({0, 0, 90});
+    p->SetLocalScale({2, 2, 1});
+    c->SetLocalPosition({1, 0, 0});
+    ExpectNear(c->position(), {10, 2, 0});
+    ExpectNear(c->up(), {-1, 0, 0});
+    c->SetPosition({0, 0, 0});
+    ExpectNear(c->localPosition(), {0, 5, 0});
+    ExpectNear(c->lossyScale(), {2, 2, 1});
+}
+
+TEST_F(WorldTest, ReparentingKeepsWorldOrLocalValues) {
+    Transform* a = GameObject::Create("a")->transform();
+    Transform* b = GameObject::Create("b")->transform();
+    a->SetPosition({5, 5, 0});
+    b->SetPosition({1, 2, 0});
+    b->SetParent(a, true);
+    ExpectNear(b->position(), {1, 2, 0});
+    ExpectNear(b->localPosition(), {-4, -3, 0});
+    b->SetParent(nullptr, false);
+    ExpectNear(b->position(), {-4, -3, 0});
+    EXPECT_EQ(a->childCount(), 0);
+}
+
+TEST_F(WorldTest, FindsByPathAndOrdersSiblings) {
+    Transform* root = GameObject::Create("root")->transform();
+    Transform* x = GameObject::Create("x", root)->transform();
+    Transform* y = GameObject::Create("y", root)->transform();
+    Transform* z = GameObject::Create("z", y)->transform();
+    EXPECT_EQ(root->Find("y/z"), z);
+    EXPECT_EQ(root->Find("x/z"), nullptr);
+    EXPECT_EQ(GameObject::Find("root/y/z"), z->gameObject());
+    EXPECT_EQ(GameObject::Find("z"), z->gameObject());
+    EXPECT_EQ(y->GetSiblingIndex(), 1);
+    y->SetAsFirstSibling();
+    EXPECT_EQ(root->GetChild(0), y);
+    EXPECT_EQ(root->GetChild(1), x);
+    EXPECT_EQ(root->GetChild(2), nullptr);
+    EXPECT_TRUE(z->IsChildOf(root));
+    EXPECT_EQ(z->root(), root);
+}
+
+TEST_F(WorldTest, RefusesCyclesAndFollowsParentActivity) {
+    testing_support::ExpectErrors allow;
+    Transform* a = GameObject::Create("a")->transform();
+    Transform* b = GameObject::Create("b", a)->transform();
+    a->SetParent(b);
+    EXPECT_EQ(a->parent(), nullptr);
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    b->SetParent(off->transform());
+    EXPECT_FALSE(b->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(b->gameObject()->activeSelf());
+}
