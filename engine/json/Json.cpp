@@ -1,4 +1,5 @@
 // The document parser: JsonReader tokens folded into a JsonValue tree without recursion.
+#include <algorithm>
 #include <cassert>
 #include <functional>
 #include <unordered_set>
@@ -19,21 +20,20 @@ public:
             const Token t = reader_.Read();
             switch (t) {
                 case Token::ObjectStart:
-                    frames_.push_back(Frame{JsonValue::MakeObject()});
+                    frames_.push_back(Frame{true, members_.size(), {}});
                     break;
                 case Token::ArrayStart:
-                    frames_.push_back(Frame{JsonValue::MakeArray()});
+                    frames_.push_back(Frame{false, items_.size(), {}});
                     break;
                 case Token::PropertyName:
                     frames_.back().key = std::move(reader_.text_);
                     break;
                 case Token::ObjectEnd:
-                case Token::ArrayEnd: {
-                    JsonValue done = std::move(frames_.back().value);
-                    frames_.pop_back();
-                    Add(std::move(done), root);
+                    Add(CloseObject(), root);
                     break;
-                }
+                case Token::ArrayEnd:
+                    Add(CloseArray(), root);
+                    break;
                 case Token::String: {
                     JsonValue v;
                     v.type_ = JsonType::String;
@@ -67,7 +67,35 @@ public:
     }
 
 private:
-    // Finds an earlier member with the same key in large objects; small ones are scanned.
+    // Children of open containers wait on shared stacks, so that each container is allocated once,
+    // at its exact size, when it closes.
+    struct Frame {
+        bool object;
+        size_t start;  // index into members_ or items_
+        std::string key;  // objects: the name of the member being read
+    };
+
+    void Add(JsonValue v, std::optional<JsonValue>& root) {
+        if (frames_.empty()) {
+            root.emplace(std::move(v));
+        } else if (frames_.back().object) {
+            members_.emplace_back(std::move(frames_.back().key), std::move(v));
+        } else {
+            items_.push_back(std::move(v));
+        }
+    }
+
+    JsonValue CloseArray() {
+        const size_t start = frames_.back().start;
+        frames_.pop_back();
+        JsonValue v = JsonValue::MakeArray();
+        v.items_->reserve(items_.size() - start);
+        for (size_t i = start; i < items_.size(); ++i) v.items_->push_back(std::move(items_[i]));
+        items_.resize(start);
+        return v;
+    }
+
+    // Finds earlier members with the same key in large objects; small ones are scanned.
     struct KeyHash {
         const std::vector<JsonValue::Member>* members;
         size_t operator()(size_t i) const { return std::hash<std::string>()((*members)[i].first); }
@@ -76,50 +104,45 @@ private:
         const std::vector<JsonValue::Member>* members;
         bool operator()(size_t a, size_t b) const { return (*members)[a].first == (*members)[b].first; }
     };
-    using KeyIndex = std::unordered_set<size_t, KeyHash, KeyEq>;
     static constexpr size_t kIndexFrom = 16;
 
-    struct Frame {
-        JsonValue value;
-        std::string key;
-        std::unique_ptr<KeyIndex> index;
-    };
-
-    void Add(JsonValue v, std::optional<JsonValue>& root) {
-        if (frames_.empty()) {
-            root.emplace(std::move(v));
-            return;
-        }
-        Frame& f = frames_.back();
-        if (f.value.type_ == JsonType::Array) {
-            f.value.items_->push_back(std::move(v));
-            return;
-        }
-        auto& members = *f.value.members_;
-        if (!f.index && members.size() < kIndexFrom) {
-            for (auto& m : members) {
-                if (m.first == f.key) {
-                    m.second = std::move(v);  // a repeated key keeps the first key's place
-                    return;
+    JsonValue CloseObject() {
+        const size_t start = frames_.back().start;
+        frames_.pop_back();
+        JsonValue v = JsonValue::MakeObject();
+        auto& out = *v.members_;
+        const size_t count = members_.size() - start;
+        out.reserve(count);
+        // A repeated key keeps the last value in the first key's place.
+        if (count < kIndexFrom) {
+            for (size_t i = start; i < members_.size(); ++i) {
+                JsonValue::Member& m = members_[i];
+                auto same = std::find_if(out.begin(), out.end(), [&](const auto& o) { return o.first == m.first; });
+                if (same != out.end()) {
+                    same->second = std::move(m.second);
+                } else {
+                    out.push_back(std::move(m));
                 }
             }
-            members.emplace_back(std::move(f.key), std::move(v));
-            if (members.size() == kIndexFrom) {
-                f.index = std::make_unique<KeyIndex>(kIndexFrom * 2, KeyHash{&members}, KeyEq{&members});
-                for (size_t i = 0; i < members.size(); ++i) f.index->insert(i);
+        } else {
+            std::unordered_set<size_t, KeyHash, KeyEq> seen(count * 2, KeyHash{&out}, KeyEq{&out});
+            for (size_t i = start; i < members_.size(); ++i) {
+                out.push_back(std::move(members_[i]));
+                auto [it, inserted] = seen.insert(out.size() - 1);
+                if (!inserted) {
+                    out[*it].second = std::move(out.back().second);
+                    out.pop_back();
+                }
             }
-            return;
         }
-        members.emplace_back(std::move(f.key), std::move(v));
-        auto [it, inserted] = f.index->insert(members.size() - 1);
-        if (!inserted) {
-            members[*it].second = std::move(members.back().second);
-            members.pop_back();
-        }
+        members_.resize(start);
+        return v;
     }
 
     JsonReader& reader_;
     std::vector<Frame> frames_;
+    std::vector<JsonValue::Member> members_;
+    std::vector<JsonValue> items_;
 };
 
 }  // namespace detail
