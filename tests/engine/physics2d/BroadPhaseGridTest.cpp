@@ -1,0 +1,80 @@
+#include "engine/physics2d/BroadPhaseGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+struct Box {
+    Vector2 min, max;
+};
+
+using PairList = std::vector<std::pair<uint32_t, uint32_t>>;
+
+PairList Normalised(PairList p) {
+    for (auto& [a, b] : p)
+        if (a > b) std::swap(a, b);
+    std::sort(p.begin(), p.end());
+    return p;
+}
+
+PairList BruteForce(const std::vector<Box>& boxes) {
+    PairList out;
+    for (uint32_t i = 0; i < boxes.size(); ++i)
+        for (uint32_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& a = boxes[i];
+            const Box& b = boxes[j];
+            if (a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y) out.push_back({i, j});
+        }
+    return out;
+}
+
+PairList FromGrid(BroadPhaseGrid& grid, const std::vector<Box>& boxes) {
+    grid.Clear();
+    for (uint32_t i = 0; i < boxes.size(); ++i) grid.Add(i, boxes[i].min, boxes[i].max);
+    grid.Build();
+    PairList out;
+    grid.ForEachPair([&](uint32_t a, uint32_t b) { out.push_back({a, b}); });
+    return out;
+}
+
+}  // namespace
+
+// Every overlapping pair exactly once, whatever the cell size, box sizes (some spanning many
+// cells, some on exact cell borders, some far from the origin) and rebuild history.
+TEST(BroadPhaseGrid, MatchesBruteForceExactlyOnce) {
+    std::mt19937 rng(12345);
+    std::uniform_real_distribution<float> pos(-10.0f, 10.0f);
+    std::uniform_real_distribution<float> small(0.02f, 1.5f);
+    BroadPhaseGrid grid;
+    for (float cell : {0.5f, 1.0f, 3.0f}) {
+        grid.SetCellSize(cell);
+        for (int round = 0; round < 4; ++round) {
+            std::vector<Box> boxes;
+            const int n = 150 + round * 100;
+            for (int i = 0; i < n; ++i) {
+                const Vector2 c{pos(rng), pos(rng)};
+                const Vector2 h{small(rng), small(rng)};
+                boxes.push_back({c - h, c + h});
+            }
+            boxes.push_back({{-30, -0.5f}, {30, 0.5f}});  // a wall over many cells
+            boxes.push_back({{-1, -30}, {1, 30}});        // crossing it
+            boxes.push_back({{1, 1}, {2, 2}});             // exactly on cell borders
+            boxes.push_back({{2, 2}, {3, 3}});             // touching the previous at a corner
+            boxes.push_back({{-5000, -5000}, {-4999, -4999}});
+            boxes.push_back({{-5000.5f, -5000.5f}, {-4999.5f, -4999.5f}});
+            boxes.push_back({{0, 0}, {0, 0}});  // a point
+            SCOPED_TRACE(::testing::Message() << "cell " << cell << " round " << round);
+            const PairList got = FromGrid(grid, boxes);
+            const PairList normalised = Normalised(got);
+            EXPECT_EQ(std::adjacent_find(normalised.begin(), normalised.end()), normalised.end()) << "a pair twice";
+            EXPECT_EQ(normalised, BruteForce(boxes));
+        }
+    }
+}
