@@ -1,0 +1,34 @@
+#pragma once
+// PlayerPrefs: the platform's key-value preference store as game code reaches it, a static facade over
+// the current world's PrefStore. The app opens the store in the user's data folder at start-up; until
+// then (and in tests that open none) an in-memory store answers, and Save() writes nothing.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/PrefStore.h"
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    // Opens (loads) the store file at `path` for the current world. Returns the store.
+    static PrefStore& Open(std::string path);
+    static PrefStore& Store();
+
+    static std::string GetString(std::string_view key, std::string_view fallback = {}) {
+        return Store().GetString(key, fallback);
+    }
+    static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+    static int GetInt(std::string_view key, int fallback = 0) { return Store().GetInt(key, fallback); }
+    static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+    static float GetFloat(std::string_view key, float fallback = 0.0f) { return Store().GetFloat(key, fallback); }
+    static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+    static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+    static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+    static void DeleteAll() { Store().DeleteAll(); }
+    // Writes the store to its file (atomically); true when nothing needed writing.
+    static bool Save();
+};
+
+}  // namespace engine
