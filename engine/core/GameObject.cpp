@@ -39,16 +39,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo* type
     components_.push_back(std::move(c));
     World* w = World::Current();
     if (auto* mb = dynamic_cast<MonoBehaviour*>(raw)) w->RegisterBehaviour(mb);
-    if (!w->building() && activeInHierarchy()) {
-        if (auto* b = dynamic_cast<Behaviour*>(raw)) {
-            b->awoken_ = true;
-            b->BehaviourAwake();
-            if (b->IsAlive() && b->enabled_ && activeInHierarchy() && !b->live_) {
-                b->live_ = true;
-                b->EnabledChanged(true);
-            }
-        }
-    }
+    if (!w->building())
+        if (auto* b = dynamic_cast<Behaviour*>(raw)) World::Wake(b);
     return raw;
 }
 
@@ -109,16 +101,7 @@ void GameObject::SetActiveInHierarchy(bool now, std::vector<Behaviour*>& changed
         if (!b) continue;  // destroyed by an earlier hook
         changed.push_back(b);
         if (now) {
-            if (!b->gameObject()->activeInHierarchy()) continue;
-            if (!b->awoken_) {
-                b->awoken_ = true;
-                b->BehaviourAwake();
-                if (!b->IsAlive()) continue;
-            }
-            if (b->enabled_ && !b->live_ && b->gameObject()->activeInHierarchy()) {
-                b->live_ = true;
-                b->EnabledChanged(true);
-            }
+            World::Wake(b);
         } else {
             if (b->live_) {
                 b->live_ = false;

@@ -385,18 +385,20 @@ void World::AwakeSubtree(GameObject* root) {
     for (GameObject* g : subtree)
         for (auto& c : g->components_)
             if (dynamic_cast<Behaviour*>(c.get())) ids.push_back(c->id());
-    for (ObjectId id : ids) {
-        auto* b = static_cast<Behaviour*>(Object::Resolve(id));
-        if (!b || !b->gameObject()->activeInHierarchy()) continue;
-        if (!b->awoken_) {
-            b->awoken_ = true;
-            b->BehaviourAwake();
-            if (!b->IsAlive()) continue;
-        }
-        if (b->enabled_ && !b->live_ && b->gameObject()->activeInHierarchy()) {
-            b->live_ = true;
-            b->EnabledChanged(true);
-        }
+    for (ObjectId id : ids)
+        if (auto* b = static_cast<Behaviour*>(Object::Resolve(id))) Wake(b);
+}
+
+void World::Wake(Behaviour* b) {
+    if (!b->IsAlive() || !b->gameObject()->activeInHierarchy()) return;
+    if (!b->awoken_) {
+        b->awoken_ = true;
+        b->BehaviourAwake();
+        if (!b->IsAlive()) return;
+    }
+    if (b->enabled_ && !b->live_ && b->gameObject()->activeInHierarchy()) {
+        b->live_ = true;
+        b->EnabledChanged(true);
     }
 }
 

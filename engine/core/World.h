@@ -41,6 +41,7 @@ class Object;
 class GameObject;
 class Component;
 class MonoBehaviour;
+class Behaviour;
 class RoutineScheduler;
 class InvokeScheduler;
 
@@ -139,6 +140,8 @@ private:
     friend class Transform;
 
     GameObject* Adopt(std::unique_ptr<GameObject> go);
+    // Awake (the first time) and OnEnable for one behaviour of an active object.
+    static void Wake(Behaviour* b);
     void RegisterBehaviour(MonoBehaviour* b);
     void MarkSubtreeDestroyed(GameObject* go);
     void MarkComponentDestroyed(Component* c);
