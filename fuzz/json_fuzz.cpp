@@ -23,12 +23,15 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    // Small depth limits too, so that the limit's edge is explored.
+    // Small depth limits too, so that the limit's edge is explored; a leading tab turns on the
+    // extensions (the written text must still be strict JSON).
     const int maxDepth = size > 0 && data[0] == ' ' ? 3 : 512;
+    json::ReadOptions options;
+    if (size > 0 && data[0] == '\t') options = {.comments = true, .singleQuotes = true};
     json::ParseError err;
-    std::optional<json::JsonValue> value = json::Parse(text, &err, maxDepth);
+    std::optional<json::JsonValue> value = json::Parse(text, options, &err, maxDepth);
 
-    json::JsonReader reader(text, maxDepth);
+    json::JsonReader reader(text, maxDepth, options);
     json::Token t;
     int tokens = 0;
     while ((t = reader.Read()) != json::Token::End && t != json::Token::Error) {
@@ -45,15 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         return 0;
     }
-    for (const json::WriteOptions options : {json::WriteOptions{}, json::WriteOptions{.pretty = true},
+    for (const json::WriteOptions writeOptions : {json::WriteOptions{}, json::WriteOptions{.pretty = true},
                                              json::WriteOptions{.asciiOnly = true}}) {
-        const std::string written = json::Write(*value, options);
+        const std::string written = json::Write(*value, writeOptions);
         json::ParseError again;
         std::optional<json::JsonValue> back = json::Parse(written, &again, 100000);
         if (!back) Fail(("written text does not parse: " + again.Describe()).c_str(), written);
         if (!(*back == *value)) Fail("written text parses to a different value", written);
-        if (json::Write(*back, options) != written) Fail("writing is not stable", written);
-        if (options.asciiOnly) {
+        if (json::Write(*back, writeOptions) != written) Fail("writing is not stable", written);
+        if (writeOptions.asciiOnly) {
             for (char c : written) {
                 if (static_cast<unsigned char>(c) >= 0x80) Fail("non-ASCII byte in ASCII-only output", written);
             }

@@ -148,7 +148,11 @@ private:
 }  // namespace detail
 
 std::optional<JsonValue> Parse(std::string_view text, ParseError* error, int maxDepth) {
-    JsonReader reader(text, maxDepth);
+    return Parse(text, ReadOptions{}, error, maxDepth);
+}
+
+std::optional<JsonValue> Parse(std::string_view text, const ReadOptions& options, ParseError* error, int maxDepth) {
+    JsonReader reader(text, maxDepth, options);
     detail::DomBuilder builder(reader);
     return builder.Run(error);
 }

@@ -63,7 +63,8 @@ public:
     bool IsInteger() const;
 
     // Typed views; the fallback when the value is of another type (a number read as a string gives
-    // the fallback too: no silent conversions).
+    // the fallback too: no silent conversions). Numbers that are not int64 integers truncate toward
+    // zero and saturate at the range; AsDouble of "1e400" is infinity.
     bool AsBool(bool fallback = false) const;
     int64_t AsInt64(int64_t fallback = 0) const;
     int AsInt(int fallback = 0) const;
@@ -117,9 +118,17 @@ struct ParseError {
     std::string Describe() const;
 };
 
+// Extensions beyond RFC 8259, all off by default (strict). For hand-written data files.
+struct ReadOptions {
+    bool comments = false;      // "// to the end of the line" and "/* ... */" count as white space
+    bool singleQuotes = false;  // 'text' strings and names, with \' as an escape
+};
+
 // Parses one JSON text (surrounding white space allowed, nothing else after it). Nesting deeper than
 // `maxDepth` is an error, not a stack overflow.
 std::optional<JsonValue> Parse(std::string_view text, ParseError* error = nullptr, int maxDepth = 512);
+std::optional<JsonValue> Parse(std::string_view text, const ReadOptions& options, ParseError* error = nullptr,
+                               int maxDepth = 512);
 
 struct WriteOptions {
     bool pretty = false;    // two-space indent
@@ -153,6 +162,7 @@ enum class Token {
 class JsonReader {
 public:
     explicit JsonReader(std::string_view text, int maxDepth = 512);
+    JsonReader(std::string_view text, int maxDepth, ReadOptions options);
     Token Read();
     Token token() const { return token_; }
     // PropertyName and String: the decoded text. Int and Double: the literal text.
@@ -184,6 +194,7 @@ private:
     std::vector<char> stack_;
     enum class Expect { Value, ValueOrEnd, CommaOrEnd, Key, KeyOrEnd, Colon, Done };
     Expect expect_ = Expect::Value;
+    ReadOptions options_;
 };
 
 // Push writer producing compact or pretty text. Misuse (a value where a property name is due) is a

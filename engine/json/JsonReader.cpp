@@ -33,7 +33,10 @@ std::string ParseError::Describe() const {
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
 }
 
-JsonReader::JsonReader(std::string_view text, int maxDepth) : src_(text), maxDepth_(maxDepth) {
+JsonReader::JsonReader(std::string_view text, int maxDepth) : JsonReader(text, maxDepth, ReadOptions{}) {}
+
+JsonReader::JsonReader(std::string_view text, int maxDepth, ReadOptions options)
+    : src_(text), maxDepth_(maxDepth), options_(options) {
     // RFC 8259 lets a parser ignore a byte order mark; files saved by some editors carry one.
     if (src_.size() >= 3 && src_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
 }
@@ -60,17 +63,35 @@ Token JsonReader::Fail(std::string message) {
     return token_;
 }
 
+// With comments allowed, an unterminated block comment fails the reader: callers check token_.
 void JsonReader::SkipSpace() {
     while (pos_ < src_.size()) {
         const char c = src_[pos_];
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
-        ++pos_;
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            ++pos_;
+            continue;
+        }
+        if (!options_.comments || c != '/' || pos_ + 1 >= src_.size()) return;
+        if (src_[pos_ + 1] == '/') {
+            const size_t eol = src_.find('\n', pos_ + 2);
+            pos_ = eol == std::string_view::npos ? src_.size() : eol + 1;
+        } else if (src_[pos_ + 1] == '*') {
+            const size_t close = src_.find("*/", pos_ + 2);
+            if (close == std::string_view::npos) {
+                Fail("unterminated comment");
+                return;
+            }
+            pos_ = close + 2;
+        } else {
+            return;
+        }
     }
 }
 
 Token JsonReader::Read() {
     if (token_ == Token::Error) return token_;
     SkipSpace();
+    if (token_ == Token::Error) return token_;
     const bool atEnd = pos_ >= src_.size();
     const char c = atEnd ? '\0' : src_[pos_];
     switch (expect_) {
@@ -90,7 +111,9 @@ Token JsonReader::Read() {
         case Expect::Key:
             if (atEnd) return Fail("unterminated object: expected a property name");
             if (c == '}') return Fail("trailing comma before '}'");
-            if (c != '"') return Fail("expected a property name in double quotes, found " + Printable(c));
+            if (c != '"' && !(c == '\'' && options_.singleQuotes)) {
+                return Fail("expected a property name in double quotes, found " + Printable(c));
+            }
             if (!ReadString(text_)) return token_;
             expect_ = Expect::Colon;
             token_ = Token::PropertyName;
@@ -102,6 +125,7 @@ Token JsonReader::Read() {
             }
             ++pos_;
             SkipSpace();
+            if (token_ == Token::Error) return token_;
             return ReadValue();
         case Expect::CommaOrEnd: {
             const bool inObject = stack_.back() == 'o';
@@ -110,6 +134,7 @@ Token JsonReader::Read() {
             if (c == ',') {
                 ++pos_;
                 SkipSpace();
+                if (token_ == Token::Error) return token_;
                 if (inObject) {
                     expect_ = Expect::Key;
                     return Read();
@@ -159,6 +184,9 @@ Token JsonReader::ReadValue() {
             expect_ = c == '{' ? Expect::KeyOrEnd : Expect::ValueOrEnd;
             token_ = c == '{' ? Token::ObjectStart : Token::ArrayStart;
             return token_;
+        case '\'':
+            if (!options_.singleQuotes) break;
+            [[fallthrough]];
         case '"':
             if (!ReadString(text_)) return token_;
             return scalarDone(Token::String);
@@ -176,8 +204,9 @@ Token JsonReader::ReadValue() {
                 if (t == Token::Error) return t;
                 return scalarDone(t);
             }
-            return Fail("unexpected " + Printable(c) + ": expected a value");
+            break;
     }
+    return Fail("unexpected " + Printable(c) + ": expected a value");
 }
 
 Token JsonReader::ReadNumber() {
@@ -233,12 +262,13 @@ bool JsonReader::ReadString(std::string& out) {
     out.clear();
     const size_t n = src_.size();
     const auto* bytes = reinterpret_cast<const unsigned char*>(src_.data());
-    ++pos_;  // opening quote
+    const unsigned char quote = bytes[pos_];  // '"', or '\'' when single quotes are allowed
+    ++pos_;
     for (;;) {
         const size_t runStart = pos_;
         while (pos_ < n) {
             const unsigned char b = bytes[pos_];
-            if (b == '"' || b == '\\' || b < 0x20 || b >= 0x80) break;
+            if (b == quote || b == '\\' || b < 0x20 || b >= 0x80) break;
             ++pos_;
         }
         out.append(src_.data() + runStart, pos_ - runStart);
@@ -247,7 +277,7 @@ bool JsonReader::ReadString(std::string& out) {
             return false;
         }
         const unsigned char b = bytes[pos_];
-        if (b == '"') {
+        if (b == quote) {
             ++pos_;
             return true;
         }
@@ -284,6 +314,12 @@ bool JsonReader::ReadString(std::string& out) {
             case 'r': plain = '\r'; break;
             case 't': plain = '\t'; break;
             case 'u': break;
+            case '\'':
+                if (options_.singleQuotes) {
+                    plain = '\'';
+                    break;
+                }
+                [[fallthrough]];
             default:
                 ++pos_;
                 Fail("invalid escape '\\" + std::string(1, e) + "' in a string");

@@ -281,3 +281,35 @@ TEST(JsonNumbers, ClassificationAndViewsFollowTheText) {
     EXPECT_EQ(json::Parse("-3000000000")->AsInt(), INT32_MIN);
     EXPECT_EQ(json::Parse("-7.9")->AsInt(), -7);
 }
+
+TEST(JsonParse, OptionalCommentsAndSingleQuotes) {
+    const json::ReadOptions lenient{.comments = true, .singleQuotes = true};
+    struct Case {
+        std::string text;
+        std::string compact;  // with both extensions on; strict parsing must refuse every text
+    };
+    const Case cases[] = {
+        {"// head\n{\"a\": /* inline */ 1 // tail\n}", R"({"a":1})"},
+        {"[1, /* a */ /* b */ 2]/**/", "[1,2]"},
+        {"[1]//", "[1]"},
+        {"{'a': 'it\\'s \"quoted\"'}", R"({"a":"it's \"quoted\""})"},
+        {"['\\u00e9', \"'\"]", "[\"\xC3\xA9\",\"'\"]"},
+        {"/* only */", "ERROR line 1, column 11: empty text: expected a JSON value"},
+        {"[1 /* open", "ERROR line 1, column 4: unterminated comment"},
+        {"[1 / 2]", "ERROR line 1, column 4: expected ',' or ']', found '/'"},
+        {"'open", "ERROR line 1, column 6: unterminated string"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        json::ParseError err;
+        auto v = json::Parse(c.text, lenient, &err);
+        EXPECT_EQ(v ? json::Write(*v) : "ERROR " + err.Describe(), c.compact);
+        EXPECT_FALSE(json::Parse(c.text).has_value());
+    }
+    // Each extension alone.
+    EXPECT_TRUE(json::Parse("[1 /* c */]", json::ReadOptions{.comments = true}));
+    EXPECT_FALSE(json::Parse("['x']", json::ReadOptions{.comments = true}));
+    EXPECT_TRUE(json::Parse("['x']", json::ReadOptions{.singleQuotes = true}));
+    EXPECT_FALSE(json::Parse("[1 /* c */]", json::ReadOptions{.singleQuotes = true}));
+    EXPECT_FALSE(json::Parse(R"(["\'"])", json::ReadOptions{.comments = true}));
+}
