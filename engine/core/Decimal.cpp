@@ -23,6 +23,14 @@ constexpr std::array<U128, 39> MakePow10() {
 }
 constexpr std::array<U128, 39> kPow10 = MakePow10();
 
+// kMaxOver10[n] = MaxValue / 10^n: the largest mantissa that can take n more digits.
+constexpr std::array<U128, 29> MakeMaxOver10() {
+    std::array<U128, 29> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = kMax96 / kPow10[i];
+    return t;
+}
+constexpr std::array<U128, 29> kMaxOver10 = MakeMaxOver10();
+
 // Correctly rounded literals, as the platform's table (a computed table would round differently).
 constexpr double kDoublePow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                    1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
@@ -215,12 +223,13 @@ public:
         if (b.IsZero()) return false;
         const bool negative = a.negative_ != b.negative_;
         const U128 divisor = Mantissa(b);
-        U128 q = Mantissa(a) / divisor;
-        U128 r = Mantissa(a) % divisor;
+        const U128 dividend = Mantissa(a);
+        U128 q = dividend / divisor;
+        U128 r = dividend - q * divisor;
         int scale = a.scale_ - b.scale_;
         if (r == 0) {
             if (scale < 0) {
-                if (q > kMax96 / kPow10[-scale]) return false;
+                if (q > kMaxOver10[-scale]) return false;
                 q *= kPow10[-scale];
                 scale = 0;
             }
@@ -230,24 +239,24 @@ public:
         // Inexact at the natural scale: take further digits while the quotient still fits 96 bits.
         while (r != 0 && scale < Decimal::MaxScale) {
             int step = std::min(9, Decimal::MaxScale - scale);
-            while (step > 0 && q > kMax96 / kPow10[step]) --step;
+            while (step > 0 && q > kMaxOver10[step]) --step;
             if (step == 0) break;
             U128 num = r * static_cast<std::uint64_t>(kPow10[step]);  // r < 2^96, so < 2^126
-            U128 nq = q * kPow10[step] + num / divisor;
-            if (nq > kMax96) {
-                // Only the last digit overflowed: take one digit fewer and stop there.
+            U128 digits = num / divisor;
+            if (q * kPow10[step] + digits > kMax96) {
+                // Only the last digit overflowed: take one digit fewer; the next round stops.
                 --step;
                 if (step == 0) break;
                 num = r * static_cast<std::uint64_t>(kPow10[step]);
-                nq = q * kPow10[step] + num / divisor;
+                digits = num / divisor;
             }
-            q = nq;
-            r = num % divisor;
+            q = q * kPow10[step] + digits;
+            r = num - digits * divisor;
             scale += step;
         }
         if (scale < 0) {
             // Exact after all, at a negative scale: bring it to scale 0 if it fits.
-            if (r != 0 || q > kMax96 / kPow10[-scale]) return false;
+            if (r != 0 || q > kMaxOver10[-scale]) return false;
             q *= kPow10[-scale];
             scale = 0;
         }
@@ -370,7 +379,16 @@ public:
 
     static U128 RoundMantissa(U128 m, int drop, MidpointRounding mode) {
         const U128 p = kPow10[drop];
-        U128 q = m / p, r = m % p;
+        U128 q, r;
+        if ((m >> 64) == 0) {  // most values: 64-bit division is far cheaper
+            const auto m64 = static_cast<std::uint64_t>(m);
+            const auto p64 = static_cast<std::uint64_t>(p);
+            q = p > m ? 0 : m64 / p64;
+            r = p > m ? m : m64 % p64;
+        } else {
+            q = m / p;
+            r = m % p;
+        }
         const U128 half = p / 2;
         if (mode == MidpointRounding::AwayFromZero) {
             if (r >= half) ++q;
@@ -386,8 +404,9 @@ public:
         int k = 0;
         // The mantissa has at most 29 digits: two 64-bit halves avoid 128-bit division per digit.
         constexpr std::uint64_t kChunk = 10000000000000000000ull;
-        auto low = static_cast<std::uint64_t>(m % kChunk);
-        auto high = static_cast<std::uint64_t>(m / kChunk);
+        const bool narrow = (m >> 64) == 0;
+        auto low = narrow ? static_cast<std::uint64_t>(m) % kChunk : static_cast<std::uint64_t>(m % kChunk);
+        auto high = narrow ? static_cast<std::uint64_t>(m) / kChunk : static_cast<std::uint64_t>(m / kChunk);
         if (high != 0) {
             for (int i = 0; i < 19; ++i, low /= 10) rev[k++] = static_cast<char>('0' + low % 10);
             for (; high != 0; high /= 10) rev[k++] = static_cast<char>('0' + high % 10);
@@ -698,7 +717,8 @@ bool Decimal::TryParse(std::string_view text, std::string_view decimalSeparator,
     U128 v = 0;
     while (e > 0 || (idx < count && e > -MaxScale)) {
         const int c = idx < count ? digits[idx] - '0' : 0;
-        if (v > (kMax96 - static_cast<U128>(c)) / 10) break;
+        // v * 10 + c <= MaxValue, whose last digit is 5.
+        if (v > kMax96 / 10 || (v == kMax96 / 10 && c > 5)) break;
         v = v * 10 + static_cast<U128>(c);
         if (idx < count) ++idx;
         --e;
