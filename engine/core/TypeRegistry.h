@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Decimal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/json/Json.h"
@@ -191,6 +192,19 @@ struct FieldCodec<Quaternion> {
     }
     static json::JsonValue Write(const Quaternion& q) { return FieldCodec<Vector3>::Write(q.eulerAngles()); }
     static bool Parse(std::string_view, Quaternion&, BindContext&) { return false; }
+};
+
+// Decimals read from a JSON number's literal text (exact) or from text; written as text so that no
+// digit is lost to a double.
+template <>
+struct FieldCodec<Decimal> {
+    static bool Read(const json::JsonValue& v, Decimal& out, BindContext&) {
+        if (v.IsNumber()) return Decimal::TryParse(v.NumberText(), out);
+        if (v.IsString()) return Decimal::TryParse(v.AsString(), out);
+        return false;
+    }
+    static json::JsonValue Write(const Decimal& v) { return json::JsonValue(v.ToString()); }
+    static bool Parse(std::string_view t, Decimal& out, BindContext&) { return Decimal::TryParse(t, out); }
 };
 
 template <class T>

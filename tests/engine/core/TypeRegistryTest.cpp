@@ -21,6 +21,7 @@ struct Row {
     std::vector<int> list;
     Vector3 pos;
     Color tint;
+    Decimal price;
 };
 
 class Pinger : public MonoBehaviour {
@@ -44,7 +45,8 @@ void Register() {
         .Field("kind", &Row::kind)
         .Field("list", &Row::list)
         .Field("pos", &Row::pos)
-        .Field("tint", &Row::tint);
+        .Field("tint", &Row::tint)
+        .Field("price", &Row::price);
     TypeRegistry::Get().Class<Pinger>("Pinger").Base<MonoBehaviour>().Field("target", &Pinger::target).Method(
         "Ping", &Pinger::Ping);
 }
@@ -63,7 +65,7 @@ TEST(TypeRegistry, TextFieldsParseCultureIndependently) {
     };
     const Case cases[] = {{"id", "42", true},      {"big", "9000000000", true}, {"speed", "1.5", true},
                           {"speed", "1,5", false}, {"name", "飞机", true},     {"flag", "True", true},
-                          {"kind", "2", true},     {"id", "x", false},          {"unknown", "1", false}};
+                          {"kind", "2", true},     {"id", "x", false}, {"price", "1234.50", true},          {"unknown", "1", false}};
     testing_support::ExpectErrors allow;
     for (const Case& c : cases)
         EXPECT_EQ(TypeRegistry::Get().SetFieldFromText(*t, &r, c.field, c.text, ctx), c.ok) << c.field << "=" << c.text;
@@ -87,6 +89,7 @@ TEST(TypeRegistry, RecordsRoundTripThroughJson) {
     r.list = {1, 2, 3};
     r.pos = {1, 2, 3};
     r.tint = {0.5f, 0.25f, 1, 1};
+    r.price = Decimal::Parse("79228162514264337593543950335");
     json::JsonValue j = TypeRegistry::Get().WriteRecord(r);
     auto parsed = json::Parse(json::Write(j));
     ASSERT_TRUE(parsed);
@@ -101,6 +104,7 @@ TEST(TypeRegistry, RecordsRoundTripThroughJson) {
     EXPECT_EQ(back.list, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(back.pos, (Vector3{1, 2, 3}));
     EXPECT_EQ(back.tint, (Color{0.5f, 0.25f, 1, 1}));
+    EXPECT_EQ(back.price.ToString(), "79228162514264337593543950335") << "no digit lost to a double";
 }
 
 TEST(TypeRegistry, AWrongTypedMemberIsReportedAndKeepsTheField) {
