@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the game's balance tables (XML) and the local game configuration (JSON).
 
-    tools/gen_tables.py             write resources/Tables/*.xml and resources/Config.json
+    tools/gen_tables.py             write resources/<Name>.xml and resources/Config.json
     tools/gen_tables.py --check     regenerate in memory and verify coverage and references;
                                     also fails when the files on disk differ from the output
     tools/gen_tables.py --simulate  print a rough first-hour timeline of the home economy
@@ -418,7 +418,7 @@ def render_config():
 
 def outputs():
     tables = build_tables()
-    files = {os.path.join("Tables", name + ".xml"): render_table(name, tables[name])
+    files = {name + ".xml": render_table(name, tables[name])
              for name in TABLE_ORDER}
     files["Config.json"] = render_config()
     return tables, files
