@@ -1,5 +1,6 @@
 #include "engine/physics2d/BroadPhaseGrid.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -11,46 +12,59 @@ void BroadPhaseGrid::SetCellSize(float size) {
     invCell_ = 1.0f / size;
 }
 
-int32_t BroadPhaseGrid::Cell(float v) const {
-    // Clamped so that far-away or huge boxes cannot overflow the integer conversion.
-    const float c = std::floor(v * invCell_);
-    return static_cast<int32_t>(Mathf::Clamp(c, -1.0e9f, 1.0e9f));
-}
-
 void BroadPhaseGrid::Clear() {
     items_.clear();
     large_.clear();
     entries_.clear();
 }
 
-void BroadPhaseGrid::Add(uint32_t id, Vector2 min, Vector2 max) {
+void BroadPhaseGrid::Add(uint32_t id, Vector2 min, Vector2 max, uint32_t category, uint32_t mask) {
     const auto index = static_cast<uint32_t>(items_.size());
     const int32_t x0 = Cell(min.x), x1 = Cell(max.x), y0 = Cell(min.y), y1 = Cell(max.y);
     const int64_t cells = (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1);
     const bool large = cells > kMaxCellsPerItem;
-    items_.push_back({id, min, max, large});
+    items_.push_back({min, max, id, category, mask, large});
     if (large) {
         large_.push_back(index);
         return;
     }
+    if (entries_.empty()) {
+        minCx_ = x0, maxCx_ = x1, minCy_ = y0, maxCy_ = y1;
+    } else {
+        minCx_ = std::min(minCx_, x0), maxCx_ = std::max(maxCx_, x1);
+        minCy_ = std::min(minCy_, y0), maxCy_ = std::max(maxCy_, y1);
+    }
     for (int32_t y = y0; y <= y1; ++y)
-        for (int32_t x = x0; x <= x1; ++x) entries_.push_back({index, x, y});
+        for (int32_t x = x0; x <= x1; ++x) entries_.push_back({CellKey(x, y), min, max, id, category, mask, 0});
 }
 
 void BroadPhaseGrid::Build() {
-    // About two buckets per entry keeps chains short; the count only grows, so storage is reused.
-    uint32_t want = 64;
-    while (want < entries_.size() * 2 && want < (1u << 20)) want <<= 1;
-    if (want > bucketCount_) bucketCount_ = want;
-    bucketStart_.assign(bucketCount_ + 1, 0);
-    for (const Entry& e : entries_) ++bucketStart_[Bucket(e.cx, e.cy) + 1];
-    for (uint32_t b = 0; b < bucketCount_; ++b) bucketStart_[b + 1] += bucketStart_[b];
-    sorted_.resize(entries_.size());
-    // Counting sort, stable, so the walk order follows the order of Add.
-    for (const Entry& e : entries_) {
-        const uint32_t b = Bucket(e.cx, e.cy);
-        sorted_[bucketStart_[b]++] = e;
+    const size_t n = entries_.size();
+    const int64_t width = static_cast<int64_t>(maxCx_) - minCx_ + 1;
+    const int64_t height = static_cast<int64_t>(maxCy_) - minCy_ + 1;
+    const int64_t denseLimit = std::max<int64_t>(4096, static_cast<int64_t>(n) * 4);
+    if (n == 0) {
+        bucketCount_ = 0;
+    } else if (width * height <= denseLimit) {
+        bucketCount_ = static_cast<uint32_t>(width * height);
+        for (Entry& e : entries_) {
+            const auto cx = static_cast<int32_t>(e.cell >> 32);
+            const auto cy = static_cast<int32_t>(e.cell & 0xFFFFFFFFu);
+            e.bucket = static_cast<uint32_t>((static_cast<int64_t>(cy) - minCy_) * width + (cx - minCx_));
+        }
+    } else {
+        // Spread out: hash into about two buckets per entry.
+        uint32_t bits = 6;
+        while ((size_t{1} << bits) < n * 2 && bits < 20) ++bits;
+        bucketCount_ = 1u << bits;
+        for (Entry& e : entries_) e.bucket = HashBucket(e.cell, bits);
     }
+    bucketStart_.assign(bucketCount_ + 1, 0);
+    for (const Entry& e : entries_) ++bucketStart_[e.bucket + 1];
+    for (uint32_t b = 0; b < bucketCount_; ++b) bucketStart_[b + 1] += bucketStart_[b];
+    sorted_.resize(n);
+    // Counting sort, stable, so the walk order follows the order of Add.
+    for (const Entry& e : entries_) sorted_[bucketStart_[e.bucket]++] = e;
     // bucketStart_[b] now holds the end of bucket b; shift back to starts.
     for (uint32_t b = bucketCount_; b > 0; --b) bucketStart_[b] = bucketStart_[b - 1];
     bucketStart_[0] = 0;

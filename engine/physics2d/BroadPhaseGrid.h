@@ -1,9 +1,10 @@
 #pragma once
-// BroadPhaseGrid: a uniform hashed grid over bounding boxes, rebuilt each step by PhysicsWorld2D
-// (its owner) with Clear/Add/Build, then walked with ForEachPair. Each box is filed under every
-// cell it covers; a pair is reported once, from the cell holding the lower-left corner of the
-// pair's intersection. Boxes covering too many cells go to a list tested against everything.
-// Storage is reused: after the first steps a rebuild allocates nothing.
+// BroadPhaseGrid: a uniform grid over bounding boxes, rebuilt each step by PhysicsWorld2D (its
+// owner) with Clear/Add/Build, then walked with ForEachPair. Each box is filed under every cell it
+// covers; a pair is reported once, from the cell holding the lower-left corner of the pair's
+// intersection. Boxes covering too many cells go to a list tested against everything.
+// When the occupied cells span a small rectangle (the usual play field) cells are indexed densely;
+// otherwise they are hashed into buckets. Storage is reused: once warm a rebuild allocates nothing.
 #include <cstdint>
 #include <vector>
 
@@ -20,8 +21,9 @@ public:
     float CellSize() const { return cellSize_; }
 
     void Clear();
-    // `id` is the caller's; it comes back in ForEachPair.
-    void Add(uint32_t id, Vector2 min, Vector2 max);
+    // `id` is the caller's; it comes back in ForEachPair. Two boxes pair only when each one's
+    // `category` bit is in the other's `mask` (masks must be symmetric, like a layer matrix).
+    void Add(uint32_t id, Vector2 min, Vector2 max, uint32_t category = 1, uint32_t mask = ~0u);
     void Build();
 
     // Calls f(idA, idB) once for every pair of added boxes that overlap (closed boxes), in an order
@@ -32,25 +34,41 @@ public:
 
 private:
     struct Item {
-        uint32_t id;
         Vector2 min, max;
+        uint32_t id;
+        uint32_t category, mask;
         bool large;
     };
+    // The box and filter are copied in so that the pair walk reads one array only.
     struct Entry {
-        uint32_t item;
-        int32_t cx, cy;
+        uint64_t cell;  // CellKey
+        Vector2 min, max;
+        uint32_t id;
+        uint32_t category, mask;
+        uint32_t bucket;
     };
-    int32_t Cell(float v) const;
-    uint32_t Bucket(int32_t cx, int32_t cy) const {
-        return ((static_cast<uint32_t>(cx) * 73856093u) ^ (static_cast<uint32_t>(cy) * 19349663u)) & (bucketCount_ - 1);
+    // Floor of v / cell, clamped so that far-away boxes cannot overflow; no libm call on the hot path.
+    int32_t Cell(float v) const {
+        const float c = Mathf::Clamp(v * invCell_, -1.0e9f, 1.0e9f);
+        const auto i = static_cast<int32_t>(c);
+        return i - (c < static_cast<float>(i) ? 1 : 0);
     }
-    static bool Overlap(const Item& a, const Item& b) {
-        return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+    static uint64_t CellKey(int32_t cx, int32_t cy) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cy);
+    }
+    // Fibonacci hashing: the high bits of the product spread neighbouring and mirrored cells.
+    static uint32_t HashBucket(uint64_t cellKey, uint32_t bits) {
+        return static_cast<uint32_t>((cellKey * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    }
+    // Branch-free: the outcome is close to random, so branches would mispredict.
+    template <class A, class B> static bool Overlap(const A& a, const B& b) {
+        return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y);
     }
 
     float cellSize_ = 1.0f;
     float invCell_ = 1.0f;
-    uint32_t bucketCount_ = 64;
+    uint32_t bucketCount_ = 0;
+    int32_t minCx_ = 0, minCy_ = 0, maxCx_ = 0, maxCy_ = 0;  // over the filed cells
     std::vector<Item> items_;
     std::vector<uint32_t> large_;      // items tested against all
     std::vector<Entry> entries_;       // unsorted, as added
@@ -62,15 +80,13 @@ template <class F> void BroadPhaseGrid::ForEachPair(F&& f) const {
     for (uint32_t b = 0; b < bucketCount_; ++b) {
         const uint32_t begin = bucketStart_[b], end = bucketStart_[b + 1];
         for (uint32_t i = begin; i + 1 < end; ++i) {
-            const Entry& ei = sorted_[i];
-            const Item& a = items_[ei.item];
+            const Entry& a = sorted_[i];
             for (uint32_t j = i + 1; j < end; ++j) {
-                const Entry& ej = sorted_[j];
-                if (ej.cx != ei.cx || ej.cy != ei.cy) continue;  // another cell in the same bucket
-                const Item& o = items_[ej.item];
-                if (!Overlap(a, o)) continue;
+                const Entry& o = sorted_[j];
+                // Filtered, another cell in the same bucket, or apart.
+                if (!(a.mask & o.category) || o.cell != a.cell || !Overlap(a, o)) continue;
                 // Report only from the cell of the intersection's lower-left corner.
-                if (Cell(std::max(a.min.x, o.min.x)) != ei.cx || Cell(std::max(a.min.y, o.min.y)) != ei.cy) continue;
+                if (CellKey(Cell(std::max(a.min.x, o.min.x)), Cell(std::max(a.min.y, o.min.y))) != a.cell) continue;
                 f(a.id, o.id);
             }
         }
@@ -82,7 +98,7 @@ template <class F> void BroadPhaseGrid::ForEachPair(F&& f) const {
             if (k == l) continue;
             const Item& o = items_[k];
             if (o.large && k < l) continue;  // a pair of large items is reported by the first
-            if (Overlap(a, o)) f(a.id, o.id);
+            if ((a.mask & o.category) && Overlap(a, o)) f(a.id, o.id);
         }
     }
 }

@@ -168,8 +168,7 @@ BodyHandle2D PhysicsWorld2D::CreateBody(const BodyDesc2D& desc) {
 void PhysicsWorld2D::RemoveBody(BodyHandle2D body) {
     Body* b = Get(body);
     if (!b) return;
-    for (Collider& c : colliders_)
-        if (c.alive && c.bodyIndex == body.index) c.bodyIndex = kNone;
+    while (b->firstCollider != kNone) Detach(b->firstCollider);
     b->alive = false;
     if (++b->generation == 0) b->generation = 1;
     b->nextFree = freeBody_;
@@ -267,14 +266,46 @@ uint64_t PhysicsWorld2D::GetBodyUserId(BodyHandle2D body) const {
 
 void PhysicsWorld2D::MoveAttached(uint32_t bodyIndex) {
     const Body& b = bodies_[bodyIndex];
-    for (Collider& c : colliders_) {
-        if (!c.alive || c.bodyIndex != bodyIndex) continue;
+    const Vector2 move = b.desc.position - b.oldPosition;
+    for (uint32_t i = b.firstCollider; i != kNone; i = colliders_[i].nextInBody) {
+        Collider& c = colliders_[i];
+        if (b.deltaRotation == 0.0f) {
+            // Pure translation: shift the world shape, no trigonometry.
+            c.pose.position.x += move.x;
+            c.pose.position.y += move.y;
+            c.world.center += move;
+            c.world.aabbMin += move;
+            c.world.aabbMax += move;
+            continue;
+        }
         const Vector2 rel = Rotate(Vector2{c.pose.position.x, c.pose.position.y} - b.oldPosition, b.deltaRotation);
         c.pose.position.x = b.desc.position.x + rel.x;
         c.pose.position.y = b.desc.position.y + rel.y;
         c.pose.rotation += b.deltaRotation;
         c.world = WorldShape2D::Make(c.shape, c.pose);
     }
+}
+
+void PhysicsWorld2D::Attach(uint32_t collider, uint32_t body) {
+    Collider& c = colliders_[collider];
+    Body& b = bodies_[body];
+    c.bodyIndex = body;
+    c.prevInBody = kNone;
+    c.nextInBody = b.firstCollider;
+    if (b.firstCollider != kNone) colliders_[b.firstCollider].prevInBody = collider;
+    b.firstCollider = collider;
+}
+
+void PhysicsWorld2D::Detach(uint32_t collider) {
+    Collider& c = colliders_[collider];
+    if (c.bodyIndex == kNone) return;
+    if (c.prevInBody != kNone) {
+        colliders_[c.prevInBody].nextInBody = c.nextInBody;
+    } else {
+        bodies_[c.bodyIndex].firstCollider = c.nextInBody;
+    }
+    if (c.nextInBody != kNone) colliders_[c.nextInBody].prevInBody = c.prevInBody;
+    c.bodyIndex = c.prevInBody = c.nextInBody = kNone;
 }
 
 // ---- Colliders ----
@@ -309,7 +340,7 @@ ColliderHandle2D PhysicsWorld2D::CreateCollider(const ColliderDesc2D& desc) {
     c.alive = true;
     if (!desc.body.IsNull()) {
         if (Get(desc.body)) {
-            c.bodyIndex = desc.body.index;
+            Attach(index, desc.body.index);
         } else {
             Log::Error(kCat, "collider created with a stale body handle; left unattached");
         }
@@ -333,6 +364,7 @@ void PhysicsWorld2D::RemoveCollider(ColliderHandle2D collider) {
             q.b.removed = true;
         }
     }
+    Detach(collider.index);
     c = &colliders_[collider.index];
     c->alive = false;
     c->user = nullptr;
@@ -426,13 +458,12 @@ TagId PhysicsWorld2D::GetTag(ColliderHandle2D collider) const {
 void PhysicsWorld2D::SetBody(ColliderHandle2D collider, BodyHandle2D body) {
     Collider* c = Get(collider);
     if (!c) return;
-    if (body.IsNull()) {
-        c->bodyIndex = kNone;
-    } else if (Get(body)) {
-        c->bodyIndex = body.index;
+    Detach(collider.index);
+    if (body.IsNull()) return;
+    if (Get(body)) {
+        Attach(collider.index, body.index);
     } else {
         Log::Error(kCat, "SetBody with a stale body handle; collider left unattached");
-        c->bodyIndex = kNone;
     }
 }
 
@@ -542,9 +573,8 @@ void PhysicsWorld2D::Step(float dt) {
 }
 
 void PhysicsWorld2D::Integrate(float dt) {
-    bool anyMoved = false;
-    for (Body& b : bodies_) {
-        b.moved = false;
+    for (uint32_t i = 0; i < bodies_.size(); ++i) {
+        Body& b = bodies_[i];
         if (!b.alive) continue;
         const Vector2 oldPos = b.desc.position;
         const float oldRot = b.desc.rotation;
@@ -562,26 +592,10 @@ void PhysicsWorld2D::Integrate(float dt) {
             b.desc.rotation += b.desc.angularVelocity * dt;
         }
         if (b.desc.position != oldPos || b.desc.rotation != oldRot) {
-            b.moved = true;
-            anyMoved = true;
             b.oldPosition = oldPos;
             b.deltaRotation = b.desc.rotation - oldRot;
+            MoveAttached(i);
         }
-    }
-    if (!anyMoved) return;
-    // One pass over the colliders rather than one per body.
-    for (Collider& c : colliders_) {
-        if (!c.alive || c.bodyIndex == kNone) continue;
-        const Body& b = bodies_[c.bodyIndex];
-        if (!b.moved) continue;
-        Vector2 rel = Vector2{c.pose.position.x, c.pose.position.y} - b.oldPosition;
-        if (b.deltaRotation != 0.0f) {
-            rel = Rotate(rel, b.deltaRotation);
-            c.pose.rotation += b.deltaRotation;
-        }
-        c.pose.position.x = b.desc.position.x + rel.x;
-        c.pose.position.y = b.desc.position.y + rel.y;
-        c.world = WorldShape2D::Make(c.shape, c.pose);
     }
 }
 
@@ -589,7 +603,7 @@ void PhysicsWorld2D::FindOverlaps() {
     grid_.Clear();
     for (uint32_t i = 0; i < colliders_.size(); ++i) {
         const Collider& c = colliders_[i];
-        if (c.alive && c.enabled) grid_.Add(i, c.world.aabbMin, c.world.aabbMax);
+        if (c.alive && c.enabled) grid_.Add(i, c.world.aabbMin, c.world.aabbMax, 1u << c.layer, layerMatrix_[c.layer]);
     }
     stats_.colliders = static_cast<uint32_t>(grid_.ItemCount());
     grid_.Build();

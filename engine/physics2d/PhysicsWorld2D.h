@@ -217,6 +217,8 @@ private:
         uint64_t serial = 0;  // creation order, for query order
         uint32_t generation = 1;
         uint32_t bodyIndex = kNone;
+        uint32_t prevInBody = kNone;  // the body's list of its colliders
+        uint32_t nextInBody = kNone;
         uint32_t contactCount = 0;
         uint32_t nextFree = kNone;
         TagId tag = 0;
@@ -231,10 +233,10 @@ private:
         float rotationTarget = 0.0f;
         uint32_t generation = 1;
         uint32_t nextFree = kNone;
-        // This step's rigid motion, applied to the attached colliders.
+        uint32_t firstCollider = kNone;
+        // The last rigid motion, applied to the attached colliders.
         Vector2 oldPosition;
         float deltaRotation = 0.0f;
-        bool moved = false;
         bool hasMoveTarget = false;
         bool hasRotationTarget = false;
         bool alive = false;
@@ -270,6 +272,8 @@ private:
     void EndContactsOf(uint32_t index, bool removed);
     void QueueExit(const Contact& c, bool removedA, bool removedB);
     void MoveAttached(uint32_t bodyIndex);
+    void Attach(uint32_t collider, uint32_t body);
+    void Detach(uint32_t collider);
     void Integrate(float dt);
     void FindOverlaps();
     void MergeContacts();
