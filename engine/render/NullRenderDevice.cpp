@@ -1,0 +1,49 @@
+#include "engine/render/NullRenderDevice.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+class NullTexture final : public Texture {
+public:
+    NullTexture(const RenderDevice* device, int w, int h, FilterMode f) : Texture(device, w, h, f) {}
+};
+
+}  // namespace
+
+NullRenderDevice::NullRenderDevice(int width, int height) : width_(width), height_(height) {
+    calls_.reserve(256);
+}
+
+bool NullRenderDevice::ReadPixels(std::vector<uint32_t>&, int& width, int& height) {
+    width = 0;
+    height = 0;
+    Log::Warning("render", "the null render device has no pixels to read");
+    return false;
+}
+
+void NullRenderDevice::OnBeginFrame(Color clear) {
+    clear_ = clear;
+    calls_.clear();
+}
+
+void NullRenderDevice::OnDrawGeometry(const Texture* texture, const Vertex* vertices, int nv, const int*, int ni) {
+    float minX = vertices[0].position.x, maxX = minX;
+    float minY = vertices[0].position.y, maxY = minY;
+    for (int i = 1; i < nv; ++i) {
+        minX = std::min(minX, vertices[i].position.x);
+        maxX = std::max(maxX, vertices[i].position.x);
+        minY = std::min(minY, vertices[i].position.y);
+        maxY = std::max(maxY, vertices[i].position.y);
+    }
+    calls_.push_back({texture, nv, ni, ClipRect(), Rect::MinMax(minX, minY, maxX, maxY)});
+}
+
+TexturePtr NullRenderDevice::OnCreateTexture(int width, int height, const uint8_t*, FilterMode filter) {
+    return std::make_shared<NullTexture>(this, width, height, filter);
+}
+
+}  // namespace engine

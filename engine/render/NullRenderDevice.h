@@ -1,0 +1,45 @@
+#pragma once
+// NullRenderDevice: a device with no pixels for headless runs and tests. It keeps the textures' sizes
+// and records every draw call of the current frame (texture, counts, clip) so a test can check what a
+// component drew. Owned like any device; the record is cleared by BeginFrame.
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class NullRenderDevice final : public RenderDevice {
+public:
+    struct DrawCall {
+        const Texture* texture;
+        int vertexCount;
+        int indexCount;
+        std::optional<Rect> clip;
+        Rect bounds;  // of the call's vertex positions
+    };
+
+    explicit NullRenderDevice(int width = 1080, int height = 1920);
+
+    void Present() override { ++presented_; }
+    int OutputWidth() const override { return width_; }
+    int OutputHeight() const override { return height_; }
+    bool ReadPixels(std::vector<uint32_t>& rgba, int& width, int& height) override;
+
+    const std::vector<DrawCall>& Calls() const { return calls_; }
+    int FramesPresented() const { return presented_; }
+    Color LastClearColor() const { return clear_; }
+
+protected:
+    void OnBeginFrame(Color clear) override;
+    void OnDrawGeometry(const Texture* texture, const Vertex* vertices, int nv, const int* indices, int ni) override;
+    void OnSetClipRect(const std::optional<Rect>&) override {}
+    void OnEndFrame() override {}
+    TexturePtr OnCreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter) override;
+
+private:
+    int width_;
+    int height_;
+    int presented_ = 0;
+    Color clear_;
+    std::vector<DrawCall> calls_;
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/render/RenderDevice.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cassert>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// IMG_Quit is not reference counted, so the PNG codec is set up once and stays for the process.
+bool EnsurePngCodec() {
+    static const bool ready = [] {
+        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+            Log::Error("render", "PNG support unavailable: {}", IMG_GetError());
+            return false;
+        }
+        return true;
+    }();
+    return ready;
+}
+
+
+
+}  // namespace
+
+uint32_t PackRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | uint32_t{a};
+}
+
+Color UnpackRgba(uint32_t rgba) {
+    return Color::FromBytes(static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16),
+                            static_cast<uint8_t>(rgba >> 8), static_cast<uint8_t>(rgba));
+}
+
+void RenderDevice::BeginFrame(Color clear) {
+    assert(!inFrame_ && "BeginFrame twice without EndFrame");
+    inFrame_ = true;
+    stats_ = {};
+    clip_.reset();
+    OnBeginFrame(clear);
+}
+
+void RenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertices, int nv, const int* indices,
+                                int ni) {
+    assert(inFrame_ && "DrawGeometry outside BeginFrame/EndFrame");
+    assert(nv >= 0 && ni >= 0);
+    assert(texture == nullptr || texture->Device() == this);
+    if (nv == 0 || vertices == nullptr) return;
+    if (indices == nullptr) ni = 0;
+    if (ni == 0 && nv % 3 != 0) {
+        Log::Error("render", "DrawGeometry: {} vertices without indices is not a triangle list", nv);
+        return;
+    }
+    ++stats_.drawCalls;
+    stats_.vertices += nv;
+    stats_.indices += ni;
+    OnDrawGeometry(texture, vertices, nv, indices, ni);
+}
+
+void RenderDevice::SetClipRect(std::optional<Rect> rect) {
+    if (rect == clip_) return;
+    clip_ = rect;
+    ++stats_.clipChanges;
+    OnSetClipRect(clip_);
+}
+
+void RenderDevice::EndFrame() {
+    assert(inFrame_ && "EndFrame without BeginFrame");
+    OnEndFrame();
+    inFrame_ = false;
+}
+
+bool RenderDevice::SavePng(const std::string& path) {
+    std::vector<uint32_t> pixels;
+    int w = 0;
+    int h = 0;
+    if (!ReadPixels(pixels, w, h)) return false;
+    if (!EnsurePngCodec()) return false;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA8888);
+    if (surface == nullptr) {
+        Log::Error("render", "SavePng {}: cannot wrap pixels: {}", path, SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::Error("render", "SavePng {}: {}", path, IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+TexturePtr RenderDevice::CreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter) {
+    if (width <= 0 || height <= 0 || rgba == nullptr) {
+        Log::Error("render", "CreateTexture: invalid image {}x{}{}", width, height, rgba ? "" : " without pixels");
+        return nullptr;
+    }
+    return OnCreateTexture(width, height, rgba, filter);
+}
+
+TexturePtr RenderDevice::LoadTexture(const std::string& path, FilterMode filter) {
+    if (!EnsurePngCodec()) return nullptr;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) {
+        Log::Error("render", "cannot load texture {}: {}", path, IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+        Log::Error("render", "cannot convert texture {}: {}", path, SDL_GetError());
+        return nullptr;
+    }
+    TexturePtr texture;
+    if (SDL_LockSurface(rgba) != 0) {
+        Log::Error("render", "cannot read texture {}: {}", path, SDL_GetError());
+    } else {
+        const int rowBytes = rgba->w * 4;
+        std::vector<uint8_t> packed(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(rgba->h));
+        const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(packed.data() + static_cast<std::size_t>(y) * rowBytes, src + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                        static_cast<std::size_t>(rowBytes));
+        SDL_UnlockSurface(rgba);
+        texture = CreateTexture(rgba->w, rgba->h, packed.data(), filter);
+    }
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// RenderDevice: the drawing backend below sprites, cameras and the UI. Owned by the application (one
+// per window or offscreen target); everything drawn in a frame goes through DrawGeometry between
+// BeginFrame and EndFrame on the main thread. Textures it creates are shared and immutable.
+// Backends: SdlRenderDevice (window or offscreen pixels), NullRenderDevice (counts calls, no pixels).
+#include "engine/math/Math.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What one frame cost; reset by BeginFrame.
+struct RenderStats {
+    int drawCalls = 0;
+    int vertices = 0;
+    int indices = 0;
+    int clipChanges = 0;
+};
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    // Starts a frame: clears the target to `clear` and removes any clip rect.
+    void BeginFrame(Color clear);
+    // Draws triangles. `texture` null draws untextured (white modulated by vertex colour). `indices`
+    // null (or ni == 0) takes the vertices three at a time. Only between BeginFrame and EndFrame.
+    void DrawGeometry(const Texture* texture, const Vertex* vertices, int nv, const int* indices, int ni);
+    void DrawMesh(const Texture* texture, const MeshData& mesh) {
+        DrawGeometry(texture, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+                     static_cast<int>(mesh.indices.size()));
+    }
+    // Restricts later draws to `rect` (output pixels, y down); nullopt removes the restriction. Masks
+    // set and clear it around their children.
+    void SetClipRect(std::optional<Rect> rect);
+    std::optional<Rect> ClipRect() const { return clip_; }
+    // Finishes the frame's drawing; the frame's pixels can be read from here on.
+    void EndFrame();
+    // Shows the frame (a window flips; offscreen and null do nothing more).
+    virtual void Present() = 0;
+
+    bool InFrame() const { return inFrame_; }
+    const RenderStats& Stats() const { return stats_; }
+
+    // The size the game draws to, in pixels (the design resolution for a window).
+    virtual int OutputWidth() const = 0;
+    virtual int OutputHeight() const = 0;
+
+    // The last finished frame, each pixel 0xRRGGBBAA, rows top to bottom. False (with a log line) when
+    // the device has no pixels or reading failed.
+    virtual bool ReadPixels(std::vector<uint32_t>& rgba, int& width, int& height) = 0;
+    // The last finished frame as a PNG file; false with a log line on failure.
+    bool SavePng(const std::string& path);
+
+    // A texture from `width` x `height` RGBA pixels (4 bytes each, rows top to bottom). Null with an
+    // error log when the size is invalid or the backend refuses.
+    TexturePtr CreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter = FilterMode::Bilinear);
+    // A texture from an image file (PNG, through SDL_image). Null with an error log when the file is
+    // missing or corrupt.
+    TexturePtr LoadTexture(const std::string& path, FilterMode filter = FilterMode::Bilinear);
+
+protected:
+    RenderDevice() = default;
+
+    virtual void OnBeginFrame(Color clear) = 0;
+    virtual void OnDrawGeometry(const Texture* texture, const Vertex* vertices, int nv, const int* indices,
+                                int ni) = 0;
+    virtual void OnSetClipRect(const std::optional<Rect>& rect) = 0;
+    virtual void OnEndFrame() = 0;
+    virtual TexturePtr OnCreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter) = 0;
+
+private:
+    RenderStats stats_;
+    std::optional<Rect> clip_;
+    bool inFrame_ = false;
+};
+
+// Packs a colour as ReadPixels reports it (0xRRGGBBAA); and back.
+uint32_t PackRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+Color UnpackRgba(uint32_t rgba);
+
+}  // namespace engine

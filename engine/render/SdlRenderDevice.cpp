@@ -1,0 +1,346 @@
+#include "engine/render/SdlRenderDevice.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+#include <cassert>
+#include <cmath>
+
+namespace engine {
+
+// The renderer shared with the textures it made, so that a texture outliving its device knows that
+// SDL already freed it together with the renderer.
+struct RendererLife {
+    SDL_Renderer* renderer = nullptr;
+};
+
+namespace {
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(const RenderDevice* device, int w, int h, FilterMode f, SDL_Texture* handle,
+               std::shared_ptr<RendererLife> life)
+        : Texture(device, w, h, f), handle_(handle), life_(std::move(life)) {}
+    ~SdlTexture() override {
+        if (life_->renderer != nullptr) SDL_DestroyTexture(handle_);
+    }
+    SDL_Texture* Handle() const { return handle_; }
+    const RendererLife* Life() const { return life_.get(); }
+
+private:
+    SDL_Texture* handle_;
+    std::shared_ptr<RendererLife> life_;
+};
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+
+}  // namespace
+
+struct SdlRenderDevice::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;   // offscreen pixels
+    SDL_Texture* target = nullptr;    // window mode: the design-size frame
+    std::shared_ptr<RendererLife> life = std::make_shared<RendererLife>();
+    std::vector<SDL_Vertex> scratch;  // converted vertices, reused every call
+    bool videoInit = false;
+
+    SDL_Renderer* Renderer() const { return life->renderer; }
+
+    ~Impl() {
+        // Textures still shared elsewhere must not free what SDL_DestroyRenderer frees.
+        SDL_Renderer* renderer = life->renderer;
+        life->renderer = nullptr;
+        if (renderer != nullptr) SDL_DestroyRenderer(renderer);  // also frees `target`
+        if (surface != nullptr) SDL_FreeSurface(surface);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+Rect Letterbox::Fit(int designWidth, int designHeight, int outputWidth, int outputHeight) {
+    if (designWidth <= 0 || designHeight <= 0 || outputWidth <= 0 || outputHeight <= 0) return {};
+    const float scale = std::min(static_cast<float>(outputWidth) / static_cast<float>(designWidth),
+                                 static_cast<float>(outputHeight) / static_cast<float>(designHeight));
+    const float w = std::round(static_cast<float>(designWidth) * scale);
+    const float h = std::round(static_cast<float>(designHeight) * scale);
+    return {std::floor((static_cast<float>(outputWidth) - w) * 0.5f), std::floor((static_cast<float>(outputHeight) - h) * 0.5f),
+            w, h};
+}
+
+Vector2 Letterbox::ToDesign(Vector2 outputPoint, const Rect& box, int designWidth, int designHeight) {
+    if (box.width <= 0.0f || box.height <= 0.0f) return {};
+    return {(outputPoint.x - box.x) * static_cast<float>(designWidth) / box.width,
+            (outputPoint.y - box.y) * static_cast<float>(designHeight) / box.height};
+}
+
+SdlRenderDevice::SdlRenderDevice(std::unique_ptr<Impl> impl, int width, int height)
+    : impl_(std::move(impl)), width_(width), height_(height) {
+    impl_->scratch.reserve(4096);
+}
+
+SdlRenderDevice::~SdlRenderDevice() = default;
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("render", "offscreen device: invalid size {}x{}", width, height);
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (impl->surface == nullptr) {
+        Log::Error("render", "offscreen device: cannot create a {}x{} surface: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    impl->life->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (impl->life->renderer == nullptr) {
+        Log::Error("render", "offscreen device: cannot create the software renderer: {}", SDL_GetError());
+        return nullptr;
+    }
+    if (SDL_SetRenderDrawBlendMode(impl->Renderer(), SDL_BLENDMODE_BLEND) != 0) {
+        Log::Error("render", "offscreen device: cannot enable blending: {}", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl), width, height));
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::OpenWindow(const SdlWindowConfig& config) {
+    if (config.designWidth <= 0 || config.designHeight <= 0 || config.windowWidth <= 0 || config.windowHeight <= 0) {
+        Log::Error("render", "window: invalid sizes (window {}x{}, design {}x{})", config.windowWidth,
+                   config.windowHeight, config.designWidth, config.designHeight);
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error("render", "window: video unavailable: {}", SDL_GetError());
+        return nullptr;
+    }
+    impl->videoInit = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    config.windowWidth, config.windowHeight, flags);
+    if (impl->window == nullptr) {
+        Log::Error("render", "window: cannot create: {}", SDL_GetError());
+        return nullptr;
+    }
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (config.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    impl->life->renderer = SDL_CreateRenderer(impl->window, -1, rendererFlags);
+    if (impl->life->renderer == nullptr) {
+        Log::Warning("render", "window: no accelerated renderer ({}), using software", SDL_GetError());
+        impl->life->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (impl->life->renderer == nullptr) {
+        Log::Error("render", "window: cannot create a renderer: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl->Renderer(), &info) == 0) {
+        Log::Info("render", "window renderer: {}", info.name ? info.name : "?");
+    } else {
+        Log::Warning("render", "window: renderer info unavailable: {}", SDL_GetError());
+    }
+    impl->target = SDL_CreateTexture(impl->Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                     config.designWidth, config.designHeight);
+    if (impl->target == nullptr) {
+        Log::Error("render", "window: cannot create the {}x{} frame texture: {}", config.designWidth,
+                   config.designHeight, SDL_GetError());
+        return nullptr;
+    }
+    if (SDL_SetTextureScaleMode(impl->target, SDL_ScaleModeLinear) != 0)
+        Log::Warning("render", "window: frame scaling stays nearest: {}", SDL_GetError());
+    if (SDL_SetRenderDrawBlendMode(impl->Renderer(), SDL_BLENDMODE_BLEND) != 0) {
+        Log::Error("render", "window: cannot enable blending: {}", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderDevice>(
+        new SdlRenderDevice(std::move(impl), config.designWidth, config.designHeight));
+}
+
+bool SdlRenderDevice::IsWindowed() const { return impl_->window != nullptr; }
+SDL_Window* SdlRenderDevice::Window() const { return impl_->window; }
+
+void SdlRenderDevice::OnBeginFrame(Color clear) {
+    SDL_Renderer* r = impl_->Renderer();
+    if (impl_->target != nullptr && SDL_SetRenderTarget(r, impl_->target) != 0)
+        Log::Error("render", "cannot draw into the frame texture: {}", SDL_GetError());
+    if (SDL_RenderSetClipRect(r, nullptr) != 0) Log::Error("render", "cannot reset the clip: {}", SDL_GetError());
+    clipEmpty_ = false;
+    if (SDL_SetRenderDrawColor(r, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)) != 0 ||
+        SDL_RenderClear(r) != 0)
+        Log::Error("render", "cannot clear the frame: {}", SDL_GetError());
+}
+
+void SdlRenderDevice::OnDrawGeometry(const Texture* texture, const Vertex* vertices, int nv, const int* indices,
+                                     int ni) {
+    if (clipEmpty_) return;
+    auto& out = impl_->scratch;
+    out.resize(static_cast<std::size_t>(nv));
+    for (int i = 0; i < nv; ++i) {
+        const Vertex& v = vertices[i];
+        out[static_cast<std::size_t>(i)] = SDL_Vertex{
+            {v.position.x, v.position.y},
+            {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+            {v.uv.x, v.uv.y}};
+    }
+    SDL_Texture* handle = nullptr;
+    if (texture != nullptr) {
+        const auto* sdlTexture = static_cast<const SdlTexture*>(texture);
+        // A device made at a dead one's address must not draw the dead one's freed textures.
+        if (sdlTexture->Life() != impl_->life.get()) {
+            Log::Error("render", "DrawGeometry with a texture of another device");
+            return;
+        }
+        handle = sdlTexture->Handle();
+    }
+    if (SDL_RenderGeometry(impl_->Renderer(), handle, out.data(), nv, ni > 0 ? indices : nullptr, ni) != 0)
+        Log::Error("render", "DrawGeometry ({} vertices, {} indices) failed: {}", nv, ni, SDL_GetError());
+}
+
+void SdlRenderDevice::OnSetClipRect(const std::optional<Rect>& rect) {
+    SDL_Renderer* r = impl_->Renderer();
+    clipEmpty_ = false;
+    if (!rect) {
+        if (SDL_RenderSetClipRect(r, nullptr) != 0) Log::Error("render", "cannot clear the clip: {}", SDL_GetError());
+        return;
+    }
+    const int x0 = static_cast<int>(std::lround(rect->xMin()));
+    const int y0 = static_cast<int>(std::lround(rect->yMin()));
+    const int x1 = static_cast<int>(std::lround(rect->xMax()));
+    const int y1 = static_cast<int>(std::lround(rect->yMax()));
+    // SDL reads an empty clip as "no clip"; an empty mask must hide everything instead.
+    if (x1 <= x0 || y1 <= y0) {
+        clipEmpty_ = true;
+        return;
+    }
+    const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+    if (SDL_RenderSetClipRect(r, &clip) != 0) Log::Error("render", "cannot set the clip: {}", SDL_GetError());
+}
+
+void SdlRenderDevice::OnEndFrame() {
+    SDL_Renderer* r = impl_->Renderer();
+    hasFrame_ = true;
+    if (impl_->target == nullptr) {
+        if (SDL_RenderFlush(r) != 0) Log::Error("render", "cannot finish the frame: {}", SDL_GetError());
+        return;
+    }
+    // Compose the window now so that it can be read back before Present flips it.
+    if (SDL_SetRenderTarget(r, nullptr) != 0) {
+        Log::Error("render", "cannot draw into the window: {}", SDL_GetError());
+        return;
+    }
+    if (SDL_RenderSetClipRect(r, nullptr) != 0) Log::Error("render", "cannot reset the clip: {}", SDL_GetError());
+    const Rect box = LetterboxRect();
+    const SDL_FRect dst{box.x, box.y, box.width, box.height};
+    if (SDL_SetRenderDrawColor(r, 0, 0, 0, 255) != 0 || SDL_RenderClear(r) != 0 ||
+        SDL_RenderCopyF(r, impl_->target, nullptr, &dst) != 0)
+        Log::Error("render", "cannot compose the window: {}", SDL_GetError());
+}
+
+void SdlRenderDevice::Present() {
+    assert(!InFrame() && "Present inside a frame");
+    if (impl_->window != nullptr) SDL_RenderPresent(impl_->Renderer());
+}
+
+Rect SdlRenderDevice::LetterboxRect() const {
+    if (impl_->window == nullptr) return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    int ow = 0;
+    int oh = 0;
+    if (SDL_GetRendererOutputSize(impl_->Renderer(), &ow, &oh) != 0) {
+        Log::Error("render", "window size unknown: {}", SDL_GetError());
+        return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    }
+    return Letterbox::Fit(width_, height_, ow, oh);
+}
+
+Vector2 SdlRenderDevice::WindowToDesign(Vector2 windowPoint) const {
+    if (impl_->window == nullptr) return windowPoint;
+    int ww = 0;
+    int wh = 0;
+    int ow = 0;
+    int oh = 0;
+    SDL_GetWindowSize(impl_->window, &ww, &wh);
+    if (SDL_GetRendererOutputSize(impl_->Renderer(), &ow, &oh) != 0 || ww <= 0 || wh <= 0) {
+        Log::Error("render", "window size unknown: {}", SDL_GetError());
+        return windowPoint;
+    }
+    // Mouse positions come in window points; high-density displays have more pixels than points.
+    const Vector2 pixel{windowPoint.x * static_cast<float>(ow) / static_cast<float>(ww),
+                        windowPoint.y * static_cast<float>(oh) / static_cast<float>(wh)};
+    return Letterbox::ToDesign(pixel, Letterbox::Fit(width_, height_, ow, oh), width_, height_);
+}
+
+bool SdlRenderDevice::IsFullscreen() const {
+    return impl_->window != nullptr && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool SdlRenderDevice::ToggleFullscreen() {
+    if (impl_->window == nullptr) {
+        Log::Warning("render", "an offscreen device has no full screen");
+        return false;
+    }
+    const Uint32 next = IsFullscreen() ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_SetWindowFullscreen(impl_->window, next) != 0) {
+        Log::Error("render", "cannot switch full screen: {}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderDevice::ReadPixels(std::vector<uint32_t>& rgba, int& width, int& height) {
+    return ReadTarget(true, rgba, width, height);
+}
+
+bool SdlRenderDevice::ReadWindowPixels(std::vector<uint32_t>& rgba, int& width, int& height) {
+    return ReadTarget(impl_->window == nullptr, rgba, width, height);
+}
+
+bool SdlRenderDevice::ReadTarget(bool design, std::vector<uint32_t>& rgba, int& width, int& height) {
+    width = 0;
+    height = 0;
+    if (!hasFrame_) {
+        Log::Error("render", "ReadPixels before any finished frame");
+        return false;
+    }
+    SDL_Renderer* r = impl_->Renderer();
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_Texture* wanted = (design && impl_->target != nullptr) ? impl_->target : nullptr;
+    int w = width_;
+    int h = height_;
+    if (wanted == nullptr && impl_->window != nullptr && SDL_GetRendererOutputSize(r, &w, &h) != 0) {
+        Log::Error("render", "ReadPixels: window size unknown: {}", SDL_GetError());
+        return false;
+    }
+    if (wanted != previous && SDL_SetRenderTarget(r, wanted) != 0) {
+        Log::Error("render", "ReadPixels: cannot select the frame: {}", SDL_GetError());
+        return false;
+    }
+    rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA8888, rgba.data(), w * 4) == 0;
+    if (!ok) Log::Error("render", "ReadPixels failed: {}", SDL_GetError());
+    if (wanted != previous && SDL_SetRenderTarget(r, previous) != 0)
+        Log::Error("render", "ReadPixels: cannot restore the target: {}", SDL_GetError());
+    if (!ok) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+TexturePtr SdlRenderDevice::OnCreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter) {
+    SDL_Texture* t = SDL_CreateTexture(impl_->Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (t == nullptr) {
+        Log::Error("render", "cannot create a {}x{} texture: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    if (SDL_UpdateTexture(t, nullptr, rgba, width * 4) != 0 || SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND) != 0) {
+        Log::Error("render", "cannot fill a {}x{} texture: {}", width, height, SDL_GetError());
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    const SDL_ScaleMode mode = filter == FilterMode::Bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (SDL_SetTextureScaleMode(t, mode) != 0) Log::Warning("render", "texture filter not applied: {}", SDL_GetError());
+    return std::make_shared<SdlTexture>(this, width, height, filter, t, impl_->life);
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// SdlRenderDevice: the SDL2 backend, drawing everything with SDL_RenderGeometry. Two modes:
+// - a window: a resizable window whose frame is drawn into a fixed design-size target texture and then
+//   scaled into the window keeping its aspect, with black bars (letterbox);
+// - offscreen: an RGBA32 surface with SDL's software renderer; needs no display (SDL_VIDEODRIVER=dummy
+//   or none at all), used by tests, tools and screenshots.
+// Owned by the application; main thread only. Textures it made stay valid handles after it is gone
+// but draw nothing.
+#include "engine/render/RenderDevice.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+// The aspect-keeping fit of a design area into an output area; pure arithmetic, shared by drawing and
+// by pointer input.
+struct Letterbox {
+    // Where the design area lands in an output of the given size: centred, scaled uniformly, whole pixels.
+    static Rect Fit(int designWidth, int designHeight, int outputWidth, int outputHeight);
+    // An output pixel position mapped into design pixels (y down); outside [0, design) when on a bar.
+    static Vector2 ToDesign(Vector2 outputPoint, const Rect& box, int designWidth, int designHeight);
+};
+
+struct SdlWindowConfig {
+    std::string title = "Game";
+    int windowWidth = 540;
+    int windowHeight = 960;
+    int designWidth = 1080;
+    int designHeight = 1920;
+    bool fullscreen = false;
+    bool vsync = true;
+};
+
+class SdlRenderDevice final : public RenderDevice {
+public:
+    // Null with an error log when SDL cannot make the window or renderer.
+    static std::unique_ptr<SdlRenderDevice> OpenWindow(const SdlWindowConfig& config);
+    static std::unique_ptr<SdlRenderDevice> CreateOffscreen(int width, int height);
+    ~SdlRenderDevice() override;
+
+    bool IsWindowed() const;
+    SDL_Window* Window() const;
+
+    void Present() override;
+    int OutputWidth() const override { return width_; }
+    int OutputHeight() const override { return height_; }
+    bool ReadPixels(std::vector<uint32_t>& rgba, int& width, int& height) override;
+
+    // Window mode: the composed window (design frame plus bars) as it will be presented; read it between
+    // EndFrame and Present. Offscreen: the same as ReadPixels.
+    bool ReadWindowPixels(std::vector<uint32_t>& rgba, int& width, int& height);
+
+    // Switches between a window and desktop full screen; false with a log line when SDL refuses.
+    bool ToggleFullscreen();
+    bool IsFullscreen() const;
+
+    // Where the design frame sits in the window's drawable pixels (the whole output offscreen).
+    Rect LetterboxRect() const;
+    // A window position (as SDL mouse events give it) in design pixels, y down.
+    Vector2 WindowToDesign(Vector2 windowPoint) const;
+
+    struct Impl;
+
+protected:
+    void OnBeginFrame(Color clear) override;
+    void OnDrawGeometry(const Texture* texture, const Vertex* vertices, int nv, const int* indices, int ni) override;
+    void OnSetClipRect(const std::optional<Rect>& rect) override;
+    void OnEndFrame() override;
+    TexturePtr OnCreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter) override;
+
+private:
+    SdlRenderDevice(std::unique_ptr<Impl> impl, int width, int height);
+    bool ReadTarget(bool design, std::vector<uint32_t>& rgba, int& width, int& height);
+
+    std::unique_ptr<Impl> impl_;
+    int width_;
+    int height_;
+    bool clipEmpty_ = false;
+    bool hasFrame_ = false;
+};
+
+}  // namespace engine
