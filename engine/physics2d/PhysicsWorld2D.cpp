@@ -572,6 +572,10 @@ void PhysicsWorld2D::Step(float dt) {
     Dispatch();
 }
 
+void PhysicsWorld2D::DispatchPending() {
+    if (!dispatching_ && !events_.empty()) Dispatch();
+}
+
 void PhysicsWorld2D::Integrate(float dt) {
     for (uint32_t i = 0; i < bodies_.size(); ++i) {
         Body& b = bodies_[i];

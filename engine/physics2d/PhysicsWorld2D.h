@@ -17,7 +17,7 @@
 //   events in ascending pair order (by slot indices). Deterministic for the same calls.
 // - SetEnabled(false) and RemoveCollider end the collider's contacts at once. Their exits are
 //   queued and delivered at the next dispatch: later in the current one when called from a
-//   callback, otherwise during the next Step. An exit goes only to a side that received the
+//   callback, otherwise during the next Step or DispatchPending. An exit goes only to a side that received the
 //   enter, never twice, and not to a removed side itself (its owner is gone); the surviving side
 //   sees other.removed == true and a stale other.collider, so it should identify the owner by
 //   other.userId (other.user may dangle).
@@ -187,6 +187,10 @@ public:
     // ---- Step ----
     // Integrates bodies, moves their colliders, finds overlaps and dispatches the events.
     void Step(float dt);
+    // Delivers the exits queued since the last dispatch now, without stepping: an owner that frees
+    // destroyed objects at the end of a frame calls this first, so the exits still name live
+    // owners. Does nothing during a dispatch (the running one delivers them).
+    void DispatchPending();
     bool IsDispatching() const { return dispatching_; }
     const PhysicsStats2D& Stats() const { return stats_; }
 

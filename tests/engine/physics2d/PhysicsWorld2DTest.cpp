@@ -145,6 +145,17 @@ TEST(PhysicsWorld2DContacts, ScenarioTable) {
              r.Step(2);
          },
          {"s1 TriggerEnter A B", "s1 TriggerEnter B A", "s2 TriggerExit B A (removed)"}},
+        {"DispatchPending delivers queued exits at once, and only once",
+         [](Rig& r) {
+             r.Box("A", {0, 0});
+             r.Box("B", {0.5f, 0});
+             r.Step();
+             r.world.SetEnabled(r["B"], false);
+             r.world.DispatchPending();
+             r.world.DispatchPending();
+             r.Step();
+         },
+         {"s1 TriggerEnter A B", "s1 TriggerEnter B A", "s1 TriggerExit A B", "s1 TriggerExit B A"}},
         {"disable then remove before the step: no exit to the removed side",
          [](Rig& r) {
              r.Box("A", {0, 0});
