@@ -46,6 +46,28 @@ int ClipHalfPlane(const Polygon& in, int n, Vector2 pivot, Vector2 normal, Polyg
     return m;
 }
 
+// Drops repeated and collinear vertices (a pivot on the rect's edge or corner makes them): every fan
+// triangle then has area, and SDL's software path, which reads triangle pairs as rectangles, never sees
+// a degenerate pair.
+int Simplify(Polygon& p, int n) {
+    bool changed = true;
+    while (changed && n >= 3) {
+        changed = false;
+        for (int i = 0; i < n && n >= 3; ++i) {
+            const Vector2 prev = p[static_cast<std::size_t>((i + n - 1) % n)];
+            const Vector2 cur = p[static_cast<std::size_t>(i)];
+            const Vector2 next = p[static_cast<std::size_t>((i + 1) % n)];
+            const float cross = (cur.x - prev.x) * (next.y - prev.y) - (cur.y - prev.y) * (next.x - prev.x);
+            if ((cur - prev).sqrMagnitude() < 1e-12f || std::fabs(cross) < 1e-7f) {
+                for (int k = i; k + 1 < n; ++k) p[static_cast<std::size_t>(k)] = p[static_cast<std::size_t>(k + 1)];
+                --n;
+                changed = true;
+            }
+        }
+    }
+    return n;
+}
+
 Vector2 Direction(float degrees) {
     const float r = degrees * Mathf::Deg2Rad;
     return {std::cos(r), std::sin(r)};
@@ -63,6 +85,7 @@ void AddWedge(MeshData& out, const UnitMap& map, Vector2 pivot, float start, flo
     Polygon b{};
     int n = ClipHalfPlane(a, 4, pivot, {-d0.y, d0.x}, b);  // counter-clockwise of the start ray
     n = ClipHalfPlane(b, n, pivot, {d1.y, -d1.x}, a);      // clockwise of the end ray
+    n = Simplify(a, n);
     if (n < 3) return;
     const int base = static_cast<int>(out.vertices.size());
     for (int i = 0; i < n; ++i) out.vertices.push_back(map.At(a[static_cast<std::size_t>(i)]));

@@ -23,8 +23,6 @@ bool EnsurePngCodec() {
     return ready;
 }
 
-
-
 }  // namespace
 
 uint32_t PackRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -93,7 +91,7 @@ bool RenderDevice::SavePng(const std::string& path) {
 }
 
 TexturePtr RenderDevice::CreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter) {
-    if (width <= 0 || height <= 0 || rgba == nullptr) {
+    if (width <= 0 || height <= 0 || width > MaxTextureSize || height > MaxTextureSize || rgba == nullptr) {
         Log::Error("render", "CreateTexture: invalid image {}x{}{}", width, height, rgba ? "" : " without pixels");
         return nullptr;
     }

@@ -60,11 +60,14 @@ public:
     bool SavePng(const std::string& path);
 
     // A texture from `width` x `height` RGBA pixels (4 bytes each, rows top to bottom). Null with an
-    // error log when the size is invalid or the backend refuses.
+    // error log when the size is invalid (either side above MaxTextureSize) or the backend refuses.
     TexturePtr CreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter = FilterMode::Bilinear);
     // A texture from an image file (PNG, through SDL_image). Null with an error log when the file is
     // missing or corrupt.
     TexturePtr LoadTexture(const std::string& path, FilterMode filter = FilterMode::Bilinear);
+
+    // Software renderers accept any size and then fail to allocate; no image of the game comes near this.
+    static constexpr int MaxTextureSize = 16384;
 
 protected:
     RenderDevice() = default;

@@ -150,18 +150,34 @@ TEST_F(OffscreenDevice, HorizontalFillAtHalfCoversHalf) {
     EXPECT_NEAR(CountLit(f, 0, H - 100, 100, H), 50 * 100, 100);
 }
 
-TEST_F(OffscreenDevice, RadialFillAtQuarterCoversOneQuadrant) {
-    MeshData mesh;
-    // From the top, clockwise: the top-right quadrant.
-    MeshBuilder::AddFilled(mesh, {0, static_cast<float>(H - 100), 100, 100}, {}, Color::white(),
-                           {FillMethod::Radial360, static_cast<int>(Origin360::Top), 0.25f, true});
-    device->BeginFrame(Color::black());
-    DrawUp(nullptr, mesh);
-    device->EndFrame();
-    const Frame f = Read();
-    EXPECT_NEAR(CountLit(f, 50, 0, 100, 50), 50 * 50, 60);
-    EXPECT_LE(CountLit(f, 0, 0, 50, 50), 60);
-    EXPECT_LE(CountLit(f, 0, 50, 100, 100), 120);
+TEST_F(OffscreenDevice, RadialFillsCoverTheirWedge) {
+    struct Case {
+        const char* name;
+        FillSettings fill;
+        int lit;                 // of the 100x100 rect's pixels
+        Vector2 inside, outside;  // in the rect's y-up space
+    };
+    const Case cases[] = {
+        {"360 from the top, a quarter: the top-right quadrant",
+         {FillMethod::Radial360, static_cast<int>(Origin360::Top), 0.25f, true}, 2500, {75, 75}, {25, 75}},
+        // Pivots on a corner and on an edge give the clipper repeated and collinear points.
+        {"90 from the bottom-left corner", {FillMethod::Radial90, static_cast<int>(Origin90::BottomLeft), 0.3f, false},
+         2548, {80, 10}, {20, 60}},
+        {"180 from the bottom edge, half: the left half", {FillMethod::Radial180, static_cast<int>(Origin180::Bottom), 0.5f, true},
+         5000, {25, 50}, {75, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshData mesh;
+        MeshBuilder::AddFilled(mesh, {0, 0, 100, 100}, {}, Color::white(), c.fill);
+        device->BeginFrame(Color::black());
+        DrawUp(nullptr, mesh);
+        device->EndFrame();
+        const Frame f = Read();
+        EXPECT_NEAR(CountLit(f, 0, H - 100, 100, H), c.lit, 120);
+        EXPECT_TRUE(Near(f.At(static_cast<int>(c.inside.x), H - static_cast<int>(c.inside.y)), White));
+        EXPECT_TRUE(Near(f.At(static_cast<int>(c.outside.x), H - static_cast<int>(c.outside.y)), Black));
+    }
 }
 
 TEST_F(OffscreenDevice, ClipRectCutsDrawingAndEmptyClipHidesAll) {
@@ -222,7 +238,7 @@ TEST_F(OffscreenDevice, BadTexturesLogAndReturnNull) {
     const uint8_t px[4] = {1, 2, 3, 4};
     EXPECT_EQ(device->CreateTexture(0, 4, px), nullptr);
     EXPECT_EQ(device->CreateTexture(1, 1, nullptr), nullptr);
-    EXPECT_EQ(device->CreateTexture(1 << 20, 1 << 20, px), nullptr) << "over the renderer's limit";
+    EXPECT_EQ(device->CreateTexture(RenderDevice::MaxTextureSize + 1, 1, px), nullptr);
 }
 
 TEST_F(OffscreenDevice, ReadBeforeAnyFrameFails) {
