@@ -15,6 +15,7 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
     if (dirty_) return;
     dirty_ = true;
+    ++changeCount_;
     for (Transform* c : children_) c->MarkDirty();
     OnTransformChanged();
 }

@@ -44,6 +44,10 @@ public:
     // Points the object's up axis along `dir` keeping z rotation only (2D), as the game aims bullets.
     void SetUp(Vector3 dir);
 
+    // Changes whenever this transform's world values may have changed since it was last read (for
+    // systems that mirror transforms, like physics, to skip unchanged ones).
+    uint32_t changeCount() const { return changeCount_; }
+
     const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
@@ -98,6 +102,7 @@ private:
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_;
     mutable bool dirty_ = true;
+    uint32_t changeCount_ = 0;
 };
 
 }  // namespace engine

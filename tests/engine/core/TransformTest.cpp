@@ -72,3 +72,19 @@ TEST_F(WorldTest, RefusesCyclesAndFollowsParentActivity) {
     EXPECT_FALSE(b->gameObject()->activeInHierarchy());
     EXPECT_TRUE(b->gameObject()->activeSelf());
 }
+
+TEST_F(WorldTest, ChangeCountMovesWhenWorldValuesMayHaveChanged) {
+    Transform* p = GameObject::Create("p")->transform();
+    Transform* c = GameObject::Create("c", p)->transform();
+    c->position();
+    uint32_t seen = c->changeCount();
+    c->position();
+    EXPECT_EQ(c->changeCount(), seen) << "reading changes nothing";
+    p->SetPosition({1, 0, 0});
+    EXPECT_NE(c->changeCount(), seen) << "a parent's move reaches the child";
+    seen = c->changeCount();
+    p->SetPosition({2, 0, 0});  // child not read in between: still differs from the last observation
+    EXPECT_NE(c->changeCount(), seen - 1);
+    c->SetLocalScale({2, 2, 2});
+    EXPECT_NE(c->changeCount(), seen);
+}
