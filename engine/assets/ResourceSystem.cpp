@@ -70,11 +70,13 @@ bool LoadRequest::ReadAll(std::string& out) const {
 ResourceSystem::ResourceSystem() {
     RegisterAssetTypes();
     roots_.push_back(DefaultRoot());
-    if (World* w = World::Current()) hookId_ = w->AddHook(FramePhase::Input, [this] { RunAsync(); }, -1000);
+    world_ = World::Current();
+    if (world_) hookId_ = world_->AddHook(FramePhase::Input, [this] { RunAsync(); }, -1000);
 }
 
+// The world destroys its services itself, so it is still there.
 ResourceSystem::~ResourceSystem() {
-    if (World* w = World::Current(); w && hookId_) w->RemoveHook(hookId_);
+    if (world_ && hookId_) world_->RemoveHook(hookId_);
 }
 
 void ResourceSystem::RegisterLoader(std::type_index type, std::string typeName,
@@ -291,13 +293,12 @@ std::vector<LoadRequest> ResourceSystem::List(std::string_view folder) {
 }
 
 void ResourceSystem::EnqueueAsync(std::function<void()> job) {
-    World* w = World::Current();
-    async_.push_back({w ? w->time().frameCount : 0, std::move(job)});
+    async_.push_back({world_ ? world_->time().frameCount : 0, std::move(job)});
 }
 
 void ResourceSystem::RunAsync() {
     if (async_.empty()) return;
-    int64_t now = World::Current()->time().frameCount;
+    int64_t now = world_->time().frameCount;
     std::vector<AsyncJob> due;
     std::erase_if(async_, [&](AsyncJob& j) {
         if (j.frame >= now) return false;

@@ -22,6 +22,7 @@
 namespace engine {
 
 class Asset;
+class World;
 
 // One resource file as a loader receives it.
 struct LoadRequest {
@@ -74,7 +75,8 @@ public:
     // in the order of their paths.
     std::vector<LoadRequest> List(std::string_view folder);
 
-    // Runs `job` in the Input phase of a later frame than the current one.
+    // Runs `job` in the Input phase of a later frame than the current one. It runs whatever became of
+    // the caller meanwhile: capture Refs, not raw pointers.
     void EnqueueAsync(std::function<void()> job);
     size_t pendingAsync() const { return async_.size(); }
 
@@ -106,6 +108,7 @@ private:
         std::function<void()> fn;
     };
     std::vector<AsyncJob> async_;
+    World* world_ = nullptr;
     int hookId_ = 0;
 };
 

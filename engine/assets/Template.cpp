@@ -45,6 +45,10 @@ TemplateNode Snapshot(const GameObject& g, const std::string& file, const std::s
 // Builds, lets `place` move the root (before any creation hook runs), then wakes the tree.
 template <class Place>
 GameObject* Build(const Template& t, Transform* parent, Place place) {
+    if (parent && !parent->IsAlive()) {
+        Log::Error("template", "{}: Instantiate under a destroyed parent \"{}\"", t.file(), parent->name());
+        return nullptr;
+    }
     World* w = World::Current();
     GameObject* root = nullptr;
     {

@@ -255,9 +255,13 @@ TEST_F(AssetsTest, CloneCopiesALiveObjectWithItsCurrentValues) {
     ExpectNear(second->transform()->position(), e->transform()->position());
 }
 
-TEST_F(AssetsTest, CloneOfADestroyedObjectIsNull) {
+TEST_F(AssetsTest, InstantiateRefusesDestroyedOriginalsAndParents) {
     GameObject* g = GameObject::Create("Gone");
     Destroy(g);
+    size_t objects = world().objectCount();
     ExpectErrors guard;
     EXPECT_EQ(Instantiate(g, static_cast<Transform*>(nullptr)), nullptr);
+    EXPECT_EQ(Instantiate("Templates/Enemy", g->transform()), nullptr);
+    EXPECT_TRUE(LogContains("Instantiate under a destroyed parent \"Gone\""));
+    EXPECT_EQ(world().objectCount(), objects);
 }
