@@ -1,5 +1,8 @@
 #include "engine/assets/Template.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateBuilder.h"
@@ -7,7 +10,47 @@
 
 namespace engine {
 namespace {
-TemplateNode Snapshot(const GameObject& g, const std::string& file, const std::string& parentPath) {
+// The path of `target` relative to `root` ("" for the root), or nothing when it lies outside.
+std::optional<std::string> PathBelow(const GameObject& root, const GameObject& target) {
+    std::vector<const std::string*> parts;
+    for (const Transform* t = target.transform(); t; t = t->parent()) {
+        if (t == root.transform()) {
+            std::string path;
+            for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+                if (!path.empty()) path += '/';
+                path += **it;
+            }
+            return path;
+        }
+        parts.push_back(&t->gameObject()->name());
+    }
+    return std::nullopt;
+}
+
+// A reference field written so that the copy points inside itself where the original did, and at
+// the same live object elsewhere.
+json::JsonValue ReferenceValue(const GameObject& root, const FieldInfo& f, const void* object) {
+    std::vector<ObjectId> ids;
+    f.refTargets(object, ids);
+    auto one = [&](ObjectId id) -> json::JsonValue {
+        Object* o = Object::Resolve(id);
+        const GameObject* g = dynamic_cast<const GameObject*>(o);
+        if (!g)
+            if (auto* c = dynamic_cast<const Component*>(o)) g = c->gameObject();
+        if (!g) return json::JsonValue();
+        if (auto path = PathBelow(root, *g)) return json::JsonValue(*path);
+        return json::JsonValue(fmt::format("#obj:{}:{}", id.slot, id.generation));
+    };
+    // A single Ref writes one value; a list of refs, an array.
+    json::JsonValue written = f.write(object);
+    if (!written.IsArray()) return ids.empty() ? json::JsonValue() : one(ids[0]);
+    json::JsonValue arr = json::JsonValue::MakeArray();
+    for (ObjectId id : ids) arr.Append(one(id));
+    return arr;
+}
+
+TemplateNode Snapshot(const GameObject& root, const GameObject& g, const std::string& file,
+                      const std::string& parentPath) {
     TemplateNode n;
     n.name = g.name();
     n.tag = g.tag();
@@ -31,14 +74,16 @@ TemplateNode Snapshot(const GameObject& g, const std::string& file, const std::s
         t->CollectFields(fields);
         const void* object = dynamic_cast<const void*>(c.get());
         for (const FieldInfo* f : fields) {
-            // The binder writes no reference back as a path; such fields are left at their defaults.
-            if (f->isReference) continue;
+            if (f->isReference) {
+                if (f->refTargets) comp.fields.push_back({f->name, ReferenceValue(root, *f, object)});
+                continue;
+            }
             comp.fields.push_back({f->name, f->write(object)});
         }
         n.components.push_back(std::move(comp));
     }
     for (Transform* child : g.transform()->children())
-        if (child->gameObject()->IsAlive()) n.children.push_back(Snapshot(*child->gameObject(), file, path));
+        if (child->gameObject()->IsAlive()) n.children.push_back(Snapshot(root, *child->gameObject(), file, path));
     return n;
 }
 
@@ -82,7 +127,7 @@ std::shared_ptr<Template> Template::LoadFrom(const LoadRequest& request) {
 
 std::shared_ptr<Template> Template::FromObject(const GameObject& original) {
     std::string file = fmt::format("copy of \"{}\"", original.name());
-    return std::make_shared<Template>(Snapshot(original, file, ""), file);
+    return std::make_shared<Template>(Snapshot(original, original, file, ""), file);
 }
 
 GameObject* Instantiate(const Template& original, Transform* parent) { return Build(original, parent, Stay); }

@@ -1,5 +1,7 @@
 #include "engine/assets/TemplateBuilder.h"
 
+#include <cstdio>
+
 #include <algorithm>
 
 #include "engine/assets/Resources.h"
@@ -23,6 +25,16 @@ void TemplateBuilder::Error(const std::string& where, fmt::format_string<A...> f
 }
 
 GameObject* TemplateBuilder::Resolve(const Scope& scope, std::string_view path) {
+    // "#obj:<slot>:<generation>": a live object outside the tree being built (a copy's reference to
+    // something the original pointed at outside itself).
+    if (path.starts_with("#obj:")) {
+        unsigned slot = 0, gen = 0;
+        if (std::sscanf(std::string(path).c_str(), "#obj:%u:%u", &slot, &gen) != 2) return nullptr;
+        Object* o = Object::Resolve({slot, gen});
+        if (auto* g = dynamic_cast<GameObject*>(o)) return g;
+        if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject();
+        return nullptr;
+    }
     if (scope.root) {
         Transform* t = scope.root->transform()->Find(path);
         return t ? t->gameObject() : nullptr;

@@ -262,6 +262,9 @@ struct FieldInfo {
     std::function<json::JsonValue(const void* object)> write;
     std::function<bool(void* object, std::string_view text, BindContext& ctx)> parse;
     bool isReference = false;  // an object reference: set after every object of a template exists
+    // For reference fields: the ids of the objects referred to (one, or one per element), so that a
+    // copy of a live subtree can point its references at the copies.
+    std::function<void(const void* object, std::vector<ObjectId>& out)> refTargets;
 };
 
 struct TypeInfo {
@@ -301,6 +304,14 @@ public:
             return FieldCodec<F>::Parse(t, static_cast<T*>(o)->*member, c);
         };
         f.isReference = IsRef<F>::value;
+        if constexpr (IsRef<F>::value) {
+            f.refTargets = [member](const void* o, std::vector<ObjectId>& out) {
+                const F& v = static_cast<const T*>(o)->*member;
+                if constexpr (requires { v.id(); }) out.push_back(v.id());
+                else
+                    for (auto& r : v) out.push_back(r.id());
+            };
+        }
         AddField(std::move(f));
         return *this;
     }
@@ -324,6 +335,12 @@ public:
             return true;
         };
         AddField(std::move(f));
+        return *this;
+    }
+    // Marks a Transform subclass (e.g. RectTransform): GameObject::Create takes it as the object's
+    // transform instead of adding it as a component.
+    ClassBuilder& IsTransform() {
+        info_.isTransform = true;
         return *this;
     }
     ClassBuilder& Method(std::string name, void (T::*m)()) {

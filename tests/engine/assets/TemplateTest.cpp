@@ -244,6 +244,13 @@ TEST_F(AssetsTest, CloneCopiesALiveObjectWithItsCurrentValues) {
     EXPECT_EQ(gun->gameObject()->GetComponent<Gun>()->ammo, 12);
     EXPECT_FALSE(copy->transform()->Find("Shield")->gameObject()->activeSelf());
     EXPECT_EQ(Events(), (std::vector<std::string>{"Awake:Enemy_1", "OnEnable:Enemy_1", "Awake:Gun"}));
+    // References inside the copied tree point at the copies; one outside keeps its target.
+    EXPECT_EQ(ce->gun.get(), gun->gameObject());
+    EXPECT_EQ(ce->gunComponent.get(), gun->gameObject()->GetComponent<Gun>());
+    EXPECT_EQ(ce->self.get(), copy);
+    enemy->self = parent;
+    GameObject* third = Instantiate(e, nullptr);
+    EXPECT_EQ(third->GetComponent<Enemy>()->self.get(), parent);
 
     // With no parent the copy takes the original's world values; the component form returns the
     // copy's component.
