@@ -644,6 +644,10 @@ void TweenManager::Restart(TweenNode& n, bool includeDelay) {
     if (n.started) {
         GotoPosition(n, 0, false);
         if (!Alive(n, generation)) return;
+        if (n.kind == NodeKind::Sequence) {
+            n.seqCycle = 0;
+            n.seqTime = -1;  // so that what lies at time 0 plays again
+        }
     }
     n.completed = false;
     n.completedLoops = 0;

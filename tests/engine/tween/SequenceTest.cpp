@@ -196,3 +196,21 @@ TEST_F(TweenFixture, ASequenceRefusesChangesOnceStartedAndTweensThatAreNotNew) {
     EXPECT_TRUE(running.IsActive());
     other.Append(other);
 }
+
+TEST_F(TweenFixture, ARestartedSequencePlaysItsTimeLineAgain) {
+    Transform* t = w.Object();
+    int atStart = 0, completes = 0;
+    Sequence s = Sequence::Create();
+    s.AppendCallback([&] { ++atStart; }).Append(Tween::MoveX(t, 4, 0.5f).SetEase(Ease::Linear)).SetAutoKill(false);
+    s.OnComplete([&] { ++completes; });
+    w.Step(3);
+    EXPECT_EQ(t->position().x, 4);
+    s.Restart();
+    EXPECT_EQ(t->position().x, 0);
+    w.Step(1);
+    EXPECT_FLOAT_EQ(t->position().x, 2);
+    w.Step(2);
+    EXPECT_EQ(atStart, 2);
+    EXPECT_EQ(completes, 2);
+    EXPECT_TRUE(s.IsActive());
+}
