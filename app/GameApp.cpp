@@ -1,18 +1,32 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <vector>
 #include <filesystem>
 #include <thread>
 
+#include "engine/assets/Application.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolders.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptInputSource.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
 
 namespace app {
 namespace {
 constexpr const char* kGameName = "skymerge";
+// The design resolution every screen and script point is given in.
+constexpr float kDesignWidth = 1080;
+constexpr float kDesignHeight = 1920;
 
 std::string DefaultResources() {
 #ifdef SKY_SOURCE_DIR
@@ -45,6 +59,40 @@ int RunGame(const AppOptions& o) {
     engine::PlayerPrefs::Open(folders.PrefsFile());
     engine::Log::Info("app", "data folder {}", folders.userData());
 
+    // Modules.
+    engine::RegisterAssetTypes();
+    std::vector<std::string> roots{resources};
+#ifdef SKY_GENERATED_RESOURCES
+    if (std::filesystem::is_directory(SKY_GENERATED_RESOURCES)) roots.push_back(SKY_GENERATED_RESOURCES);
+#endif
+    engine::Resources::SetRoots(roots);
+    engine::Application::SetPersistentDataPath(folders.persistentData());
+    engine::Application::SetStreamingAssetsPath(folders.streamingAssets());
+    engine::Application::SetProductName(kGameName);
+    engine::InstallSceneLoader(world);
+    engine::InstallTweens(world);
+    std::unique_ptr<engine::AudioDevice> audio;
+    if (o.headless) audio = std::make_unique<engine::NullAudioDevice>();
+    else audio = std::make_unique<engine::SdlAudioDevice>();
+    engine::InstallAudio(world, std::move(audio));
+
+    // Input: the script drives a headless run; a window's events come with the render backend.
+    engine::InputState input;
+    engine::Input::SetCurrent(&input);
+    std::unique_ptr<engine::InputSource> source;
+    if (!o.script.empty()) {
+        auto script = std::make_unique<engine::ScriptInputSource>(kDesignHeight);
+        if (!script->Load(o.script)) return 1;
+        source = std::move(script);
+    }
+    bool quit = false;
+    world.AddHook(engine::FramePhase::Input, [&] {
+        input.BeginFrame();
+        if (source) source->Poll(static_cast<int>(world.time().frameCount), input);
+        if (input.QuitRequested()) quit = true;
+        if (auto p = input.TakePauseRequest()) world.SendApplicationPause(*p);
+    });
+
     world.LoadScene(o.scene);
     world.Frame(0.0);  // builds the start scene at the end of this first, empty frame
     // A cold start counts as coming to the foreground, as on the phone.
@@ -53,8 +101,7 @@ int RunGame(const AppOptions& o) {
 
     const auto start = std::chrono::steady_clock::now();
     long frames = 0;
-    bool quit = false;
-    while (!quit) {
+    while (!quit && !engine::Application::quitRequested()) {
         if (o.frames && frames >= *o.frames) break;
         if (o.seconds) {
             double elapsed = o.headless ? world.time().unscaledTime
@@ -75,6 +122,7 @@ int RunGame(const AppOptions& o) {
     world.SendApplicationPause(true);
     world.SendApplicationQuit();
     bool saved = engine::PlayerPrefs::Save();
+    engine::Input::SetCurrent(nullptr);
     engine::Log::Info("app", "ran {} frames, {:.2f} s of game time, scene \"{}\"{}; preferences {}", frames,
                       world.time().time, world.activeScene().name(), o.headless ? ", headless" : "",
                       saved ? "saved" : "NOT saved");
