@@ -95,6 +95,7 @@ TEST_F(TimerTest, ScheduleOnANullOrInactiveBehaviourStartsNothing) {
 
 TEST_F(TimerTest, ATaskMayScheduleAnotherAndDestroyItsOwnBehaviour) {
     std::vector<int64_t> fired;
+    engine::Ref<Host> ref = host;
     Timer::Schedule(host, 0.1f, [&] {
         fired.push_back(Time::frameCount());
         Timer::Schedule(host, 0.1f, [&] {
@@ -104,7 +105,7 @@ TEST_F(TimerTest, ATaskMayScheduleAnotherAndDestroyItsOwnBehaviour) {
     });
     Step(30);
     EXPECT_EQ(fired, (std::vector<int64_t>{6, 12}));
-    EXPECT_FALSE(host->IsAlive());
+    EXPECT_FALSE(ref);
 }
 
 TEST(GameTimerTest, FiresOncePerPeriodAtMostOncePerFrameAndDropsTheRemainder) {
