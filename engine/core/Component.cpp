@@ -8,6 +8,11 @@
 
 namespace engine {
 
+const TypeInfo* Component::typeInfo() const {
+    if (!typeInfo_) typeInfo_ = TypeRegistry::Get().Find(std::type_index(typeid(*this)));
+    return typeInfo_;
+}
+
 Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
@@ -67,7 +72,7 @@ void MonoBehaviour::Invoke(std::string_view method, float delaySeconds) {
 }
 
 void MonoBehaviour::InvokeRepeating(std::string_view method, float delaySeconds, float repeatRate) {
-    const TypeInfo* t = typeInfo() ? typeInfo() : TypeRegistry::Get().Find(std::type_index(typeid(*this)));
+    const TypeInfo* t = typeInfo();
     const std::function<void(void*)>* m = t ? t->FindMethod(method) : nullptr;
     if (!m) {
         Log::Error("invoke", "\"{}\" has no method \"{}\" to invoke", name(), method);
@@ -94,7 +99,7 @@ void MonoBehaviour::CancelInvoke() { World::Current()->invokes().Cancel(id(), {}
 bool MonoBehaviour::IsInvoking(std::string_view name) const { return World::Current()->invokes().IsInvoking(id(), name); }
 
 bool MonoBehaviour::CallMethod(std::string_view method) {
-    const TypeInfo* t = typeInfo() ? typeInfo() : TypeRegistry::Get().Find(std::type_index(typeid(*this)));
+    const TypeInfo* t = typeInfo();
     const std::function<void(void*)>* m = t ? t->FindMethod(method) : nullptr;
     if (!m) return false;
     (*m)(this);

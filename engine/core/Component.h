@@ -37,8 +37,9 @@ public:
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view t) const;
-    // The registered type of this component (null for a type never registered).
-    const TypeInfo* typeInfo() const { return typeInfo_; }
+    // The registered type of this component (null for a type never registered). Looked up on first
+    // use, so a component added before its class registered still finds it.
+    const TypeInfo* typeInfo() const;
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -51,7 +52,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
-    const TypeInfo* typeInfo_ = nullptr;
+    mutable const TypeInfo* typeInfo_ = nullptr;
 };
 
 // A component with an enabled flag.

@@ -35,7 +35,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo* type
     }
     Component* raw = c.get();
     raw->gameObject_ = this;
-    raw->typeInfo_ = type ? type : TypeRegistry::Get().Find(std::type_index(typeid(*raw)));
+    raw->typeInfo_ = type;  // else looked up on first use
     components_.push_back(std::move(c));
     World* w = World::Current();
     if (auto* mb = dynamic_cast<MonoBehaviour*>(raw)) w->RegisterBehaviour(mb);

@@ -56,8 +56,9 @@ World* World::Current() { return g_current; }
 int World::AddHook(FramePhase phase, std::function<void()> fn, int order) {
     auto& list = hooks_[static_cast<int>(phase)];
     int id = nextHookId_++;
-    Hook h{id, order, std::move(fn)};
-    auto it = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& e) { return o < e.order; });
+    auto h = std::make_shared<Hook>(Hook{id, order, std::move(fn)});
+    auto it = std::upper_bound(list.begin(), list.end(), order,
+                               [](int o, const std::shared_ptr<Hook>& e) { return o < e->order; });
     list.insert(it, std::move(h));
     return id;
 }
@@ -65,18 +66,23 @@ int World::AddHook(FramePhase phase, std::function<void()> fn, int order) {
 void World::RemoveHook(int id) {
     for (auto& list : hooks_)
         for (auto& h : list)
-            if (h.id == id) h.fn = nullptr;
+            if (h->id == id) h->removed = true;
 }
 
 void World::RunHooks(FramePhase phase) {
     auto& list = hooks_[static_cast<int>(phase)];
     size_t n = list.size();
-    for (size_t i = 0; i < n; ++i)
-        if (list[i].fn) {
-            auto fn = list[i].fn;  // a hook may add or remove hooks
-            fn();
+    bool anyRemoved = false;
+    for (size_t i = 0; i < n; ++i) {
+        if (list[i]->removed) {
+            anyRemoved = true;
+            continue;
         }
-    std::erase_if(list, [](const Hook& h) { return !h.fn; });
+        std::shared_ptr<Hook> keep = list[i];  // a hook may add or remove hooks
+        keep->fn();
+    }
+    for (auto& h : list) anyRemoved = anyRemoved || h->removed;
+    if (anyRemoved) std::erase_if(list, [](const std::shared_ptr<Hook>& h) { return h->removed; });
 }
 
 GameObject* World::Adopt(std::unique_ptr<GameObject> go) {

@@ -187,8 +187,11 @@ private:
         int id;
         int order;
         std::function<void()> fn;
+        bool removed = false;
     };
-    std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
+    // Shared so that a running hook stays alive while hooks are added or removed, without copying
+    // its function every frame.
+    std::vector<std::shared_ptr<Hook>> hooks_[static_cast<int>(FramePhase::Count)];
     int nextHookId_ = 1;
 
     std::unique_ptr<RoutineScheduler> routines_;

@@ -144,3 +144,20 @@ TEST_F(WorldTest, ComponentsAreAddedAndInvokedByName) {
     p->Invoke("Missing", 0);
     EXPECT_TRUE(testing_support::LogContains("Missing", LogLevel::Error));
 }
+
+namespace {
+class LateRegistered : public MonoBehaviour {
+public:
+    int calls = 0;
+    void Hello() { ++calls; }
+};
+}  // namespace
+
+TEST_F(WorldTest, MethodsByNameReachComponentsAddedBeforeTheirClassRegistered) {
+    auto* c = GameObject::Create("late")->AddComponent<LateRegistered>();
+    TypeRegistry::Get().Class<LateRegistered>("LateRegistered").Base<MonoBehaviour>().Method("Hello",
+                                                                                          &LateRegistered::Hello);
+    EXPECT_EQ(c->gameObject()->SendMessage("Hello"), 1);
+    EXPECT_TRUE(c->CallMethod("Hello"));
+    EXPECT_EQ(c->calls, 2);
+}
