@@ -1,0 +1,100 @@
+#include "foundation/security/PlayerPrefsAES.h"
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "foundation/json/NumberFormat.h"
+#include "foundation/security/AESKey.h"
+#include "foundation/security/AESUtil.h"
+#include "foundation/security/MD5Util.h"
+
+namespace QuibPlugin {
+
+namespace {
+
+constexpr const char* kCat = "prefs";
+
+template <class T>
+std::string IntegerText(T value) {
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, end);
+}
+
+}  // namespace
+
+std::string PlayerPrefsAES::StoredName(std::string_view key) { return Security::MD5Util::GetMD5(key); }
+
+void PlayerPrefsAES::SetString(std::string_view key, std::string_view value) {
+    std::optional<Security::CipherKeyPair> k = Security::AESKey::Load(Security::AESKey::DEFAULT_NAME);
+    if (!k) {
+        engine::Log::Error(kCat, "preference \"{}\" not saved: the AES key asset is missing", key);
+        return;
+    }
+    std::string error;
+    std::optional<std::string> cipher = Security::AESUtil::Encrypt(value, k->key, k->iv, &error);
+    if (!cipher) {
+        engine::Log::Error(kCat, "preference \"{}\" not saved: {}", key, error);
+        return;
+    }
+    engine::PlayerPrefs::SetString(StoredName(key), *cipher);
+}
+
+std::optional<std::string> PlayerPrefsAES::GetString(std::string_view key) {
+    const std::string name = StoredName(key);
+    if (!engine::PlayerPrefs::HasKey(name)) return std::nullopt;
+    const std::string stored = engine::PlayerPrefs::GetString(name);
+    if (stored.empty()) return std::nullopt;
+    std::optional<Security::CipherKeyPair> k = Security::AESKey::Load(Security::AESKey::DEFAULT_NAME);
+    if (!k) {
+        engine::Log::Error(kCat, "preference \"{}\" not read: the AES key asset is missing", key);
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<std::string> text = Security::AESUtil::Decrypt(stored, k->key, k->iv, &error);
+    if (!text) {
+        // Never the value itself: it may be a password.
+        engine::Log::Error(kCat, "stored preference \"{}\" is damaged ({}); read as absent", key, error);
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::string PlayerPrefsAES::GetString(std::string_view key, std::string_view opt) {
+    std::optional<std::string> text = GetString(key);
+    return text ? std::move(*text) : std::string(opt);
+}
+
+void PlayerPrefsAES::SetInt(std::string_view key, int32_t value) { SetString(key, IntegerText(value)); }
+void PlayerPrefsAES::SetLong(std::string_view key, int64_t value) { SetString(key, IntegerText(value)); }
+void PlayerPrefsAES::SetBool(std::string_view key, bool value) { SetString(key, NumberFormat::BoolText(value)); }
+void PlayerPrefsAES::SetFloat(std::string_view key, float value) {
+    SetString(key, NumberFormat::ToRoundTripText(value));
+}
+void PlayerPrefsAES::SetDouble(std::string_view key, double value) {
+    SetString(key, NumberFormat::ToRoundTripText(value));
+}
+
+int32_t PlayerPrefsAES::GetInt(std::string_view key, int32_t opt) {
+    std::optional<std::string> t = GetString(key);
+    return t ? NumberFormat::ParseInt(*t).value_or(opt) : opt;
+}
+int64_t PlayerPrefsAES::GetLong(std::string_view key, int64_t opt) {
+    std::optional<std::string> t = GetString(key);
+    return t ? NumberFormat::ParseLong(*t).value_or(opt) : opt;
+}
+bool PlayerPrefsAES::GetBool(std::string_view key, bool opt) {
+    std::optional<std::string> t = GetString(key);
+    return t ? NumberFormat::ParseBool(*t).value_or(opt) : opt;
+}
+float PlayerPrefsAES::GetFloat(std::string_view key, float opt) {
+    std::optional<std::string> t = GetString(key);
+    return t ? NumberFormat::ParseFloat(*t).value_or(opt) : opt;
+}
+double PlayerPrefsAES::GetDouble(std::string_view key, double opt) {
+    std::optional<std::string> t = GetString(key);
+    return t ? NumberFormat::ParseDouble(*t).value_or(opt) : opt;
+}
+
+}  // namespace QuibPlugin
