@@ -8,6 +8,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "foundation/core/FoundationCoreTypes.h"
@@ -272,6 +273,37 @@ TEST_F(PoolTest, ManyCyclesKeepOneSetOfInstances) {
     EXPECT_EQ(pool->FindList(bullet.get())->Despawned().size(), 50u);
     for (auto& r : first) EXPECT_TRUE(r);
     EXPECT_EQ(pool->spawnedCount(), 0u);
+}
+
+TEST_F(PoolTest, InstancesDestroyedWhileOutDoNotPileUpInTheBookkeeping) {
+    std::vector<engine::Ref<GameObject>> lost;
+    for (int i = 0; i < 8; ++i) lost.push_back(pool->Spawn(bullet));
+    for (auto& r : lost) engine::Destroy(r.get());  // destroyed by others, never despawned
+    Step();
+    std::vector<GameObject*> live;
+    for (int i = 0; i < 100; ++i) live.push_back(pool->Spawn(bullet));
+    EXPECT_EQ(pool->spawnedCount(), 100u);
+    EXPECT_EQ(pool->FindList(bullet.get())->Spawned().size(), 100u);
+    for (GameObject* g : live) pool->Despawn(g);
+    EXPECT_EQ(pool->spawnedCount(), 0u);
+}
+
+TEST_F(PoolTest, ATypedPoolAndItsInstancesEndWithTheirScene) {
+    world().SetSceneLoader([](const std::string& name) {
+        if (name == "Play") GameObject::Create("BulletPool")->AddComponent<BulletPool>();
+        return true;
+    });
+    engine::SceneManager::LoadScene("Play");
+    Step();
+    ASSERT_NE(BulletPool::Ins(), nullptr);
+    engine::Ref<GameObject> out = BulletPool::Ins()->Spawn(bullet);
+    engine::Ref<GameObject> kept = BulletPool::Ins()->Spawn(bullet);
+    BulletPool::Ins()->Despawn(kept.get());
+    engine::SceneManager::LoadScene("Main");
+    Step();
+    EXPECT_EQ(BulletPool::Ins(), nullptr);
+    EXPECT_FALSE(out);
+    EXPECT_FALSE(kept);
 }
 
 TEST_F(PoolTest, TypedPoolSetsInsBeforeItsCreationHookAndOnlyClearsItself) {
