@@ -60,6 +60,7 @@ RoutineHandle MonoBehaviour::StartCoroutine(Routine routine) {
 void MonoBehaviour::StopCoroutine(RoutineHandle handle) { World::Current()->routines().Stop(handle); }
 
 void MonoBehaviour::StopAllCoroutines() {
+    if (routines_.empty()) return;
     auto& sch = World::Current()->routines();
     // Stopping may run destructors that start or stop routines: work on a copy.
     std::vector<RoutineHandle> all;

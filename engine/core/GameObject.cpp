@@ -68,8 +68,7 @@ void GameObject::SetActive(bool value) {
     Transform* p = transform_->parent();
     bool now = value && (!p || p->gameObject()->activeInHierarchy());
     if (now == activeInHierarchy_) return;
-    std::vector<Behaviour*> changed;
-    SetActiveInHierarchy(now, changed);
+    SetActiveInHierarchy(now);
 }
 
 void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
@@ -78,10 +77,17 @@ void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
         for (Transform* c : out[i]->transform_->children()) out.push_back(c->gameObject());
 }
 
-void GameObject::SetActiveInHierarchy(bool now, std::vector<Behaviour*>& changed) {
+void GameObject::SetActiveInHierarchy(bool now) {
+    // Pooled objects flip activity many times a frame: the work lists are leased from the world
+    // (nested activations from hooks take the next ones), so no call allocates once warm.
+    World::ActivationScratch& scratch = World::Current()->LeaseActivationScratch();
+    struct Release {
+        ~Release() { World::Current()->ReturnActivationScratch(); }
+    } release;
+    std::vector<GameObject*>& affected = scratch.objects;
+    std::vector<ObjectId>& ids = scratch.ids;
     // First flip the flags of the whole affected subtree, then call the hooks, so a hook sees the
     // final state everywhere.
-    std::vector<GameObject*> affected;
     affected.push_back(this);
     activeInHierarchy_ = now;
     for (size_t i = 0; i < affected.size(); ++i) {
@@ -92,14 +98,12 @@ void GameObject::SetActiveInHierarchy(bool now, std::vector<Behaviour*>& changed
             affected.push_back(g);
         }
     }
-    std::vector<ObjectId> ids;
     for (GameObject* g : affected)
         for (auto& c : g->components_)
             if (dynamic_cast<Behaviour*>(c.get())) ids.push_back(c->id());
     for (ObjectId id : ids) {
         auto* b = static_cast<Behaviour*>(Object::Resolve(id));
         if (!b) continue;  // destroyed by an earlier hook
-        changed.push_back(b);
         if (now) {
             World::Wake(b);
         } else {

@@ -77,7 +77,7 @@ private:
     friend class Scene;
     GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> c, const TypeInfo* type);
-    void SetActiveInHierarchy(bool value, std::vector<class Behaviour*>& changed);
+    void SetActiveInHierarchy(bool value);
     void CollectSubtree(std::vector<GameObject*>& out);
     bool CanQuery(bool includeInactive) const { return IsAlive() && (includeInactive || activeInHierarchy()); }
 

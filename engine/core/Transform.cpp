@@ -162,8 +162,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     // Active-in-hierarchy follows the new parent.
     bool nowActive = go->activeSelf() && (!parent || parent->gameObject()->activeInHierarchy());
     if (nowActive != go->activeInHierarchy_) {
-        std::vector<Behaviour*> changed;
-        go->SetActiveInHierarchy(nowActive, changed);
+        go->SetActiveInHierarchy(nowActive);
     }
 }
 

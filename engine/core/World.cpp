@@ -91,6 +91,14 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> go) {
     return store_.back().get();
 }
 
+World::ActivationScratch& World::LeaseActivationScratch() {
+    if (activationDepth_ == activationScratch_.size()) activationScratch_.push_back(std::make_unique<ActivationScratch>());
+    ActivationScratch& s = *activationScratch_[activationDepth_++];
+    s.objects.clear();
+    s.ids.clear();
+    return s;
+}
+
 void World::RegisterBehaviour(MonoBehaviour* b) {
     b->updateSlot_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(b);

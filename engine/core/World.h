@@ -140,6 +140,12 @@ private:
     friend class Transform;
 
     GameObject* Adopt(std::unique_ptr<GameObject> go);
+    struct ActivationScratch {
+        std::vector<GameObject*> objects;
+        std::vector<ObjectId> ids;
+    };
+    ActivationScratch& LeaseActivationScratch();
+    void ReturnActivationScratch() { --activationDepth_; }
     // Awake (the first time) and OnEnable for one behaviour of an active object.
     static void Wake(Behaviour* b);
     void RegisterBehaviour(MonoBehaviour* b);
@@ -194,6 +200,8 @@ private:
     std::vector<std::shared_ptr<Hook>> hooks_[static_cast<int>(FramePhase::Count)];
     int nextHookId_ = 1;
 
+    std::vector<std::unique_ptr<ActivationScratch>> activationScratch_;
+    size_t activationDepth_ = 0;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<InvokeScheduler> invokes_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
