@@ -6,10 +6,13 @@
 #include <new>
 
 #include "engine/physics2d/PhysicsWorld2D.h"
+#include "tests/engine/physics2d/AllocationCounter.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
 }  // namespace
+
+long physics2d_test::AllocationCount() { return gAllocations.load(); }
 
 // Not inlined: GCC would otherwise pair an inlined free() with the library's new and warn.
 __attribute__((noinline)) void* operator new(std::size_t size) {
