@@ -62,8 +62,9 @@ TemplateNode Snapshot(const GameObject& root, const GameObject& g, const std::st
         if (!c->IsAlive()) continue;
         const TypeInfo* t = c->typeInfo();
         if (!t || (!t->factory && !t->isTransform)) {
+            const Component& comp = *c;
             Log::Warning("template", "{}: a component of unregistered type {} is not copied", n.where,
-                         typeid(*c).name());
+                         typeid(comp).name());
             continue;
         }
         TemplateComponent comp;
