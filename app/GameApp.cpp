@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/input/ScriptInputSource.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
@@ -71,6 +72,7 @@ int RunGame(const AppOptions& o) {
     engine::Application::SetProductName(kGameName);
     engine::InstallSceneLoader(world);
     engine::InstallTweens(world);
+    engine::InstallPhysics2D(world);
     std::unique_ptr<engine::AudioDevice> audio;
     if (o.headless) audio = std::make_unique<engine::NullAudioDevice>();
     else audio = std::make_unique<engine::SdlAudioDevice>();
