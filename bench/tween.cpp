@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,24 +20,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// GCC sees malloc/free behind the replaced operators and warns of a mismatch that is not one.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -75,9 +58,9 @@ void BM_TweenStep5000(benchmark::State& state) {
     Scene5000 scene;
     TweenManager& m = TweenManager::Get();
     for (int i = 0; i < 10; ++i) m.Update(1.0 / 60.0, 1.0 / 60.0);  // warm
-    long long before = g_allocations.load();
+    long long before = bench_support::Allocations();
     for (auto _ : state) m.Update(1.0 / 60.0, 1.0 / 60.0);
-    long long made = g_allocations.load() - before;
+    long long made = bench_support::Allocations() - before;
     state.counters["tweens"] = static_cast<double>(m.ActiveCount());
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
     if (made != 0) state.SkipWithError("the tween step allocated in steady state");
@@ -90,9 +73,9 @@ void BM_WorldFrame5000Tweens(benchmark::State& state) {
     auto world = MakeWorld();
     Scene5000 scene;
     for (int i = 0; i < 10; ++i) world->Frame();
-    long long before = g_allocations.load();
+    long long before = bench_support::Allocations();
     for (auto _ : state) world->Frame();
-    long long made = g_allocations.load() - before;
+    long long made = bench_support::Allocations() - before;
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WorldFrame5000Tweens)->Unit(benchmark::kMicrosecond);
@@ -108,9 +91,9 @@ void BM_TweenChurn500(benchmark::State& state) {
         m.Update(1.0 / 60.0, 1.0 / 60.0);
     };
     for (int i = 0; i < 10; ++i) frame();
-    long long before = g_allocations.load();
+    long long before = bench_support::Allocations();
     for (auto _ : state) frame();
-    long long made = g_allocations.load() - before;
+    long long made = bench_support::Allocations() - before;
     state.counters["pool"] = static_cast<double>(m.PoolSize());
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
     if (made != 0) state.SkipWithError("tween churn allocated in steady state");
