@@ -291,8 +291,10 @@ public:
     explicit ClassBuilder(TypeInfo& info) : info_(info) {}
     template <class B>
     ClassBuilder& Base();
-    template <class F>
-    ClassBuilder& Field(std::string name, F T::*member) {
+    // `member` may belong to a base class of T.
+    template <class F, class B>
+    ClassBuilder& Field(std::string name, F B::*member) {
+        static_assert(std::is_base_of_v<B, T> || std::is_same_v<B, T>);
         FieldInfo f;
         f.name = std::move(name);
         f.typeName = typeid(F).name();
