@@ -1,0 +1,143 @@
+#pragma once
+// RenderSystem: the per-world rendering service (World::Service<RenderSystem>()). It holds the
+// current RenderDevice (set by the app or a test; not owned), the live cameras, renderers and
+// animators, the overlay drawers of the UI, and draws the frame.
+//
+// Once per frame it runs two hooks of its world:
+//   Tweens phase (after the tweens): animators advance and apply their poses;
+//   Render phase: particle systems and trails simulate; every camera (by depth) culls the renderers
+//   against its view; renderers that entered or left every camera's view send OnBecameVisible /
+//   OnBecameInvisible to their object's MonoBehaviours; then, with a device: clear with the main
+//   camera's background, per camera sort (sorting layer, order in layer, farther first, older
+//   first), batch consecutive renderers of one texture into one draw call, overlay drawers by sort
+//   order (the UI), EndFrame, a requested screenshot, Present.
+// Without a device the frame still simulates, culls and sends visibility (headless runs).
+//
+// Callbacks: visibility messages are sent after culling, from ids (a receiver may destroy or
+// deactivate anything). Overlay drawers may add or remove drawers; changes apply from the next frame.
+// Main thread only.
+#include "engine/math/Math.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/RenderDevice.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class World;
+class Camera;
+class Renderer;
+class Animator;
+
+class RenderSystem {
+public:
+    RenderSystem();
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // The current world's service.
+    static RenderSystem& Get();
+
+    void SetDevice(RenderDevice* device) { device_ = device; }
+    RenderDevice* device() const { return device_; }
+    // Present the frame after drawing it (default true; a window flips).
+    void SetPresent(bool present) { present_ = present; }
+
+    // ---- Screen ----
+    // The screen in design pixels: the device's output, or this size when there is no device.
+    int ScreenWidth() const { return device_ ? device_->OutputWidth() : headlessWidth_; }
+    int ScreenHeight() const { return device_ ? device_->OutputHeight() : headlessHeight_; }
+    void SetHeadlessScreenSize(int width, int height);
+    // Screen pixels, origin bottom-left; the whole screen unless set (to simulate a notch).
+    Rect SafeArea() const;
+    void SetSafeArea(std::optional<Rect> area) { safeArea_ = area; }
+
+    // ---- Cameras ----
+    // The enabled camera tagged "MainCamera" with the lowest depth; else the enabled camera with the
+    // lowest depth; null when none.
+    Camera* MainCamera() const;
+    // Enabled cameras, by depth (then age).
+    const std::vector<Camera*>& cameras() const;
+
+    // ---- Overlays (the UI) ----
+    // `draw` runs after every camera's renderers, in ascending sortOrder (equal orders: first added
+    // first), inside the device's frame. Returns an id for RemoveOverlayDrawer.
+    int AddOverlayDrawer(int sortOrder, std::function<void(RenderDevice&)> draw);
+    void RemoveOverlayDrawer(int id);
+
+    // ---- Screenshots ----
+    // Saves the next finished frame to `path` (PNG) through the device; logged on failure.
+    void RequestScreenshot(std::string path);
+
+    // ---- The frame (what the hooks call; tests may call them directly) ----
+    void UpdateAnimators();
+    void RenderFrame();
+    // The draw calls and vertices of the last frame drawn.
+    const RenderStats& lastStats() const { return lastStats_; }
+    int visibleRendererCount() const { return lastVisible_; }
+    std::size_t rendererCount() const { return renderers_.size(); }
+
+    // ---- Registration (components call these from their enable hooks) ----
+    void AddRenderer(Renderer* r);
+    void RemoveRenderer(Renderer* r);
+    void AddCamera(Camera* c);
+    void RemoveCamera(Camera* c);
+    void AddAnimator(Animator* a);
+    void RemoveAnimator(Animator* a);
+    // Sends OnBecameInvisible for a renderer that stops being live while visible.
+    void RendererLost(Renderer* r);
+
+private:
+    struct Overlay {
+        int id;
+        int sortOrder;
+        std::function<void(RenderDevice&)> draw;
+    };
+    void SortCameras() const;
+    void Simulate();
+    void Cull();
+    void SendVisibility();
+    void DrawCamera(Camera& camera, std::vector<Renderer*>& visible);
+    void Flush(const Texture* texture);
+    static void SendToBehaviours(ObjectId gameObject, bool visible, std::vector<ObjectId>& scratch);
+
+    World* world_ = nullptr;
+    int animatorHook_ = 0;
+    int renderHook_ = 0;
+    RenderDevice* device_ = nullptr;
+    bool present_ = true;
+    int headlessWidth_ = 1080;
+    int headlessHeight_ = 1920;
+    std::optional<Rect> safeArea_;
+
+    std::vector<Renderer*> renderers_;  // live renderers; each knows its slot
+    mutable std::vector<Camera*> cameras_;
+    mutable bool camerasDirty_ = false;
+    std::vector<Animator*> animators_;
+    std::vector<std::vector<Renderer*>> perCamera_;  // visible lists, reused
+    std::vector<std::pair<ObjectId, bool>> visibilityChanges_;
+    std::vector<ObjectId> scratchIds_;
+    std::vector<Overlay> overlays_;
+    std::vector<Overlay> pendingOverlays_;
+    std::vector<int> removedOverlays_;
+    bool inOverlays_ = false;
+    int nextOverlayId_ = 1;
+    uint64_t nextSequence_ = 1;
+    MeshData batch_;
+    std::string screenshotPath_;
+    RenderStats lastStats_;
+    int lastVisible_ = 0;
+};
+
+// Sets the world's render device (null: headless) and makes sure its RenderSystem runs. Call once at
+// start-up, after RegisterRenderTypes.
+RenderSystem& InstallRendering(World& world, RenderDevice* device);
+
+}  // namespace engine

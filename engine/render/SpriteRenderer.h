@@ -1,0 +1,54 @@
+#pragma once
+// SpriteRenderer: draws a Sprite at its object's transform, tinted by `color`, optionally mirrored
+// around the pivot, at its natural size (Simple) or stretched to `size` in world units with its
+// borders kept (Sliced) or repeated (Tiled). A component owned by its GameObject; setters may be
+// called at any time, the next frame draws the new values.
+#include "engine/render/Animator.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
+
+class SpriteRenderer : public Renderer, public AnimatedGraphic {
+public:
+    SpriteRenderer();
+
+    SpritePtr sprite() const { return sprite_; }
+    void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
+    Color color() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    bool flipX() const { return flipX_; }
+    void SetFlipX(bool v) { flipX_ = v; }
+    bool flipY() const { return flipY_; }
+    void SetFlipY(bool v) { flipY_ = v; }
+    SpriteDrawMode drawMode() const { return drawMode_; }
+    void SetDrawMode(SpriteDrawMode m) { drawMode_ = m; }
+    // The drawn size in world units for Sliced and Tiled (Simple uses the sprite's own size).
+    Vector2 size() const { return size_; }
+    void SetSize(Vector2 s) { size_ = s; }
+
+    // The local rectangle it covers (world units, around the pivot), before flips and the transform.
+    Rect LocalRect() const;
+
+    bool HasGeometry() const override { return sprite_ != nullptr; }
+    Bounds ComputeBounds() const override;
+    const Texture* MainTexture() const override { return sprite_ ? sprite_->texture().get() : nullptr; }
+    void AppendGeometry(MeshData& out, const Matrix4x4& worldToDevice) override;
+
+    // AnimatedGraphic
+    void SetAnimatedSprite(const SpritePtr& s) override { sprite_ = s; }
+    Color animatedColor() const override { return color_; }
+    void SetAnimatedColor(Color c) override { color_ = c; }
+
+private:
+    SpritePtr sprite_;
+    Color color_ = Color::white();
+    bool flipX_ = false;
+    bool flipY_ = false;
+    SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
+    Vector2 size_{1, 1};
+};
+
+}  // namespace engine
