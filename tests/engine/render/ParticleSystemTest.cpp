@@ -65,10 +65,17 @@ TEST_F(Particles, BurstsCapAtMaxParticlesAndANonLoopingSystemEnds) {
     Step(60);
     EXPECT_FALSE(ps->isEmitting());
     EXPECT_TRUE(ps->isPlaying());
-    Ref<GameObject> ref(go);
-    Step(60);
-    EXPECT_EQ(ps->particleCount(), 0);
-    EXPECT_FALSE(ref);  // the stop action destroyed it
+    // The last particles (the burst at 0.5 s, 2 s of life) die about 60 frames from here; then the
+    // stop action destroys the object.
+    Ref<ParticleSystem> ref(ps);
+    int frames = 0;
+    while (ref && ref->particleCount() > 0 && frames < 200) {
+        Step();
+        ++frames;
+    }
+    EXPECT_GE(frames, 58);
+    EXPECT_LE(frames, 61);
+    EXPECT_FALSE(ref);  // destroyed in the frame its last particle died
 }
 
 TEST_F(Particles, LoopingRepeatsBurstsEachCycle) {

@@ -1,6 +1,7 @@
 // A busy rendered frame allocates nothing once warm: sprites, a particle system, a trail, a line and
 // an animator, drawn on an offscreen device. Allocations are counted by replacing the global
-// operator new for this test program (the count is only read here).
+// operator new for this test program (the count is only read here). Under AddressSanitizer the
+// sanitizer owns the allocation functions, so the count is not taken there.
 #include "engine/render/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -15,6 +16,11 @@ namespace {
 std::atomic<long> g_allocations{0};
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SKY_COUNT_ALLOCATIONS 0
+#else
+#define SKY_COUNT_ALLOCATIONS 1
+
 // GCC sees malloc/free pairs across the replaced operators as mismatched; they are this pair's own.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -26,6 +32,7 @@ void* operator new(std::size_t n) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
+#endif
 
 using namespace engine;
 using namespace render_test;
@@ -35,6 +42,7 @@ namespace {
 using SteadyState = RenderWorldTest;
 
 TEST_F(SteadyState, ABusyFrameAllocatesNothing) {
+    if (!SKY_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     MakeCamera();
     SpritePtr a = SolidSprite(RedPx, 4);
     SpritePtr b = SolidSprite(BluePx, 4);

@@ -72,21 +72,33 @@ TEST_F(Visibility, CullingMaskAndNoCameraHideTheRenderer) {
     EXPECT_EQ(log->events, "+-+-");
 }
 
+// Receivers that outlive their object report into the test's own variables.
+int g_selfDestructSeen = 0;
+std::string g_secondEvents;
+
 TEST_F(Visibility, AReceiverDestroyingItsObjectStopsFurtherMessages) {
     struct SelfDestruct : MonoBehaviour {
-        int seen = 0;
         void OnBecameVisible() override {
-            ++seen;
+            ++g_selfDestructSeen;
             Destroy(gameObject());
         }
     };
+    struct Second : MonoBehaviour {
+        void OnBecameVisible() override { g_secondEvents += '+'; }
+        void OnBecameInvisible() override { g_secondEvents += '-'; }
+    };
+    g_selfDestructSeen = 0;
+    g_secondEvents.clear();
     auto* other = MakeSprite("Bullet", SolidSprite(WhitePx), {2, 2, 0});
-    auto* sd = other->gameObject()->AddComponent<SelfDestruct>();
-    auto* second = other->gameObject()->AddComponent<VisibilityLog>();
+    Ref<GameObject> ref(other->gameObject());
+    other->gameObject()->AddComponent<SelfDestruct>();
+    other->gameObject()->AddComponent<Second>();
     Step();
-    EXPECT_EQ(sd->seen, 1);
-    EXPECT_EQ(second->events, "");  // its object died before its turn
+    EXPECT_EQ(g_selfDestructSeen, 1);
+    EXPECT_EQ(g_secondEvents, "");  // its object died before its turn, and gets no invisible either
+    EXPECT_FALSE(ref);
     Step(2);
+    EXPECT_EQ(g_selfDestructSeen, 1);
     EXPECT_EQ(log->events, "+");
 }
 
