@@ -1,0 +1,108 @@
+#pragma once
+// Canvas: the root of a UI tree drawn over the scene (screen space overlay). Its RectTransform covers
+// the screen divided by the scale factor (set by a CanvasScaler), so children are laid out in design
+// units while vertices land on screen pixels. A canvas collects its graphics in hierarchy order
+// (parents before children, siblings in order), keeps each graphic's mesh until it is dirty, and
+// batches consecutive graphics of one texture and clip rect into one draw call.
+//
+// Nested canvases: a nested canvas with overrideSorting draws on its own at its sortingOrder; one
+// without draws inline as part of its parent canvas.
+//
+// Owned by its GameObject. Graphics, masks, groups and rect transforms call SetDirty when something
+// that changes the picture happens; the batches are rebuilt once, before the next draw.
+#include <optional>
+#include <vector>
+
+#include "engine/render/MeshData.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+class Graphic;
+class RenderDevice;
+class Texture;
+
+enum class RenderMode { ScreenSpaceOverlay };
+
+class Canvas : public UIBehaviour {
+public:
+    // One graphic as the canvas last collected it (draw order), with what its ancestors impose.
+    struct Entry {
+        Ref<Graphic> graphic;
+        std::optional<Rect> clip;  // screen pixels, y up; none = unclipped
+        float alpha = 1;           // CanvasGroup alpha product
+        bool blocksRaycasts = true;
+        bool interactable = true;
+        bool visible = true;  // false for a Mask's graphic that is not shown
+    };
+
+    RenderMode renderMode() const { return RenderMode::ScreenSpaceOverlay; }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order);
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool v);
+    // Design units to screen pixels; CanvasScaler sets it.
+    float scaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(float f);
+    float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+    void SetReferencePixelsPerUnit(float v);
+
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    // The canvas whose draw list holds this one's graphics (this, or the nearest drawing ancestor).
+    Canvas* renderCanvas();
+    // The screen rect the canvas covers, in pixels.
+    Rect pixelRect() const;
+
+    // Something below changed: the batches are rebuilt before the next draw or raycast.
+    void SetDirty();
+    bool dirty() const { return dirty_; }
+
+    // ---- Frame (UISystem) ----
+    // Root canvases: fit the screen. Called before layout.
+    void FitScreen(Vector2 screen);
+    // The draw list in draw order (recollected if dirty).
+    const std::vector<Entry>& entries();
+    // Rebuilds batches when dirty, for a device of `outputHeight` pixels.
+    void Rebuild(float outputHeight);
+    void Draw(RenderDevice& device);
+    int batchCount() const { return static_cast<int>(batches_.size()); }
+    uint64_t enableOrder() const { return enableOrder_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUITransformParentChanged() override;
+
+private:
+    friend void RegisterUITypes();
+    struct WalkState {
+        std::optional<Rect> clip;
+        float alpha = 1;
+        bool blocksRaycasts = true;
+        bool interactable = true;
+    };
+    struct Batch {
+        const Texture* texture;
+        std::optional<Rect> clip;  // device pixels, y down
+        int firstVertex, vertexCount, firstIndex, indexCount;
+    };
+    void Collect();
+    void Walk(Transform* t, WalkState state, bool isRoot);
+
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    float scaleFactor_ = 1;
+    float referencePixelsPerUnit_ = 100;
+    bool dirty_ = true;
+    bool listDirty_ = true;
+    float builtHeight_ = -1;
+    uint64_t enableOrder_ = 0;
+    Vector2 fittedScreen_{-1, -1};
+    float fittedScale_ = -1;
+
+    std::vector<Entry> entries_;
+    MeshData vertices_;  // every batch's vertices and indices, batch-relative indices
+    std::vector<Batch> batches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// Text: a label drawn from UTF-8 text (Chinese and Latin) through the UI's TextRasterizer, which
+// caches rasterized texts, so an unchanged label costs nothing per frame. Rich text: <size=N>,
+// <color=#RRGGBB(AA)>, <b>, <i>. Alignment is one of the nine anchors of the rect. Horizontally the
+// text wraps to the rect's width or overflows it; vertically lines that do not fit are dropped
+// (Truncate) or overflow. Best fit picks the largest size in [min, max] that fits the rect.
+// The colour tints the text; texts with colour markup are rasterized in the colour (so the markup's
+// colours are kept exact) and changing their colour rasterizes again.
+// The preferred sizes (for layout groups and fitters) are the laid-out text's size.
+// Owned by its GameObject; setters mark the mesh and the layout dirty.
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/UITypes.h"
+
+namespace engine {
+
+struct TextSettings;
+
+class Text : public MaskableGraphic, public ILayoutElement {
+public:
+    enum class HorizontalWrapMode { Wrap, Overflow };
+    enum class VerticalWrapMode { Truncate, Overflow };
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string t);
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int s);
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a);
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float v);
+    HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrapMode m);
+    VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
+    void SetVerticalOverflow(VerticalWrapMode m);
+    bool resizeTextForBestFit() const { return bestFit_; }
+    void SetResizeTextForBestFit(bool v);
+    int resizeTextMinSize() const { return bestFitMin_; }
+    void SetResizeTextMinSize(int v);
+    int resizeTextMaxSize() const { return bestFitMax_; }
+    void SetResizeTextMaxSize(int v);
+    bool supportRichText() const { return richText_; }
+    void SetSupportRichText(bool v);
+
+    // The size the last mesh used (the best-fit size when best fit is on).
+    int usedFontSize() const { return usedFontSize_; }
+    // Lines drawn by the last mesh.
+    int lineCount() const { return lineCount_; }
+
+    const Texture* mainTexture() const override { return texture_.get(); }
+
+    float minWidth() const override { return 0; }
+    float minHeight() const override { return 0; }
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+    float flexibleWidth() const override { return -1; }
+    float flexibleHeight() const override { return -1; }
+
+    void OnRectTransformDimensionsChange() override;
+
+protected:
+    void OnPopulateMesh(MeshData& mesh) override;
+
+private:
+    friend void RegisterUITypes();
+    void Changed();
+    void FillSettings(TextSettings& s, float width, float height) const;
+
+    std::string text_;
+    int fontSize_ = 28;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    float lineSpacing_ = 1;
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
+    bool bestFit_ = false;
+    int bestFitMin_ = 10;
+    int bestFitMax_ = 40;
+    bool richText_ = true;
+
+    TexturePtr texture_;
+    int usedFontSize_ = 0;
+    int lineCount_ = 0;
+};
+
+}  // namespace engine
