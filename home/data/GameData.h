@@ -1,0 +1,168 @@
+#pragma once
+// GameData: the player record: coins (a Decimal that is always a whole number of coins and never
+// below zero), the highest plane level, the battle level and energy, the tutorial flags and the
+// settings. Saved as one JSON object in the encrypted preference "DataJson". It also reads the local
+// game configuration "Config" and answers the server configuration values "FreeLevel" and
+// "ChannelAd". It saves on pause and quit, checks for offline earnings on every return to the
+// foreground and schedules the game's two local notifications.
+//
+// One instance for the whole run, on the persistent start-up object (GameData::Ins()). Home-scene
+// controllers that the record talks to register in Home() and, for saving, in OnSaveGame(); an empty
+// entry means the controller is not in the scene (the battle scene). Main thread only; listeners of
+// the coin and energy events may call back into the record.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Decimal.h"
+#include "engine/core/Event.h"
+#include "foundation/core/Singleton.h"
+#include "foundation/json/JArray.h"
+#include "foundation/json/JObject.h"
+
+// One plane level as the plane shop lists it.
+struct PlaneInfo {
+    PlaneInfo(int index, float speed) : Index(index), Speed(speed), Earnings(speed - 0.1f) {}
+    int Index;  // zero-based plane index
+    float Speed;
+    float Earnings;
+    bool Visible = false;
+    int Level() const { return Index + 1; }
+};
+
+class GameData : public Singleton<GameData> {
+public:
+    using JObjectPtr = QuibPlugin::Data::Json::JObjectPtr;
+    using JArrayPtr = QuibPlugin::Data::Json::JArrayPtr;
+
+    static constexpr const char* kConfigResource = "Config";
+    static constexpr std::string_view kDefaultCoins = "5000";
+    static constexpr int kRepeatHour = 8;
+    static constexpr int kRepeatMinute = 30;
+    static constexpr int kSendDelaySeconds = 7200;
+
+    // ---- Run state (not stored) ----
+    static inline bool AlreadyShowCombatDialog = false;
+    static inline int64_t LastFlyerTime = 0;
+    bool AlreadyShowSavingDialog = false;
+    bool OfflineEarnShow = false;
+    std::vector<PlaneInfo> PlaneInfos;
+    // ---- Stored ----
+    int64_t FreeUpgradeAdTime = 0;
+    int PlayLevel = 1;
+    bool MoveFollow = true;
+    bool HideTarmac = true;
+    bool GameHelp = false;
+    int UsingPlane = 1;
+    int64_t PlayGameTime = 0;  // not stored
+    bool CombatHelp = false;
+    bool CombatHelp1 = false;
+    bool CombatHelp2 = false;
+    bool CombatHelp3 = false;
+    bool ExploreHelp = false;
+    bool AutoMergeHelp = false;
+    bool SpeedX2Help = false;
+    bool PlayHelp = false;
+    bool FirstLuckyPrize = true;
+    bool BuyHelp2 = false;  // stored as "RankHelp2"
+    bool BuyHelp1 = false;  // stored as "RankHelp1"
+    bool _pushRepeat = false;
+    bool MergePlaneHelp = false;
+    int CurrentPlaneIndex = 0;
+    bool RankHelp = false;
+    bool AdPause = false;  // not stored: the game left the foreground for a video or a purchase
+    // ---- From "Config" ----
+    static inline float BuyRate = 1.04f;
+    static inline int BuyMaxLv = 6;
+    static inline int BuyMinLv = 10;
+    static inline std::optional<std::string> OtherVer;
+    // ---- Server configuration ----
+    static inline bool IsChannelAd = false;
+
+    // ---- Links to the home scene's controllers ----
+    struct HomeLinks {
+        std::function<void()> updatePrice;             // HomeController::UpdatePrice
+        std::function<void(bool)> setShopRedPoint;     // HomeController::SetShopRedPoint
+        // True while no dialog is open over the home screen and no plane is held. Empty: there is no
+        // home screen controller.
+        std::function<bool()> isScreenFree;
+        // The current rank's offline-earnings rate (RankManager::NowRankData). Empty: no rank manager.
+        std::function<engine::Decimal()> offlineEarningRate;
+        // Opens the offline-earnings dialog (OfflineEarning::Show).
+        std::function<void(int64_t seconds, engine::Decimal rate)> showOfflineEarning;
+        // PlaneSprite::MaxPlaneCount: the number of plane levels.
+        std::function<int()> maxPlaneCount;
+    };
+    static HomeLinks& Home();
+    // Raised by SaveGame after the record is stored: the daily tasks, and in the home scene the rank
+    // and the saving pot, save with it.
+    static engine::Event<>& OnSaveGame();
+
+    // ---- Operations ----
+    void LoadData();
+    // Stores the record; nothing before LoadData. Does not flush the preference store.
+    void SaveGame();
+    bool isLoaded() const { return _isLoaded; }
+
+    engine::Decimal GetTotalCoin() const { return _totalCoin; }
+    // Adds `value` truncated toward zero and raises CoinChanged. A negative value that would take the
+    // balance below zero is refused (logged), and false returned.
+    bool AddCoin(const engine::Decimal& value);
+    // Subtracts `value` truncated toward zero. When the balance is below it: false, nothing changes,
+    // no event (the caller shows the toast). Else subtracts, raises CoinChanged, true.
+    bool DecreaseCoin(const engine::Decimal& value);
+
+    int UnlockPlaneLevel() const { return _unlockPlaneLevel; }
+    void SetUnlockPlaneLevel(int level);
+    int RestStrength() const { return _restStrength; }
+    void SetRestStrength(int value);
+    bool ShopRedPoint() const { return _shopRedPoint; }
+    void SetShopRedPoint(bool value);
+    // Seconds since the last save.
+    int64_t OfflineTime() const;
+
+    // The object / array under `key` in "Config"; a new empty one when missing.
+    JObjectPtr GetConfig(std::string_view key) const;
+    JArrayPtr GetArrConfig(std::string_view key) const;
+    std::vector<PlaneInfo> GetPlaneInfoByLevel(int level) const;
+
+    // On every return to the foreground.
+    void CheckOfflineEarn();
+    engine::Routine ShowOfflineDialog(int64_t time);
+
+    // ---- Server configuration ----
+    static int FreeLevel();
+    static void OnConfigChange();
+    // Interstitial quota of `placement`: true on every N-th request of a placement with quota N.
+    static bool SetChannelAdCount(std::string_view placement);
+    // Tutorial gate: CombatHelp3 or CombatHelp.
+    bool IsGuideDone() const { return CombatHelp3 || CombatHelp; }
+
+    // The record's JSON text as SaveGame writes it (without stamping the time).
+    std::string RecordText() const;
+
+protected:
+    void OnAwake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void ReadRecord(const JObjectPtr& data);
+    void ScheduleRepeatNotification();
+    void SendPauseNotification();
+    static JObjectPtr& TargetAdCount();
+    static JObjectPtr& ChannelAdCount();
+
+    bool _shopRedPoint = false;
+    engine::Decimal _totalCoin = 5000;
+    int _unlockPlaneLevel = 1;
+    int _restStrength = 30;
+    int64_t _offlineTime = 0;
+    JObjectPtr _config;
+    bool _isLoaded = false;
+    JObjectPtr _dataJson;
+    bool _configSubscribed = false;
+};

@@ -1,0 +1,9 @@
+#include "home/data/Services.h"
+
+#include "engine/core/Log.h"
+
+void Services::LoadServices() {
+    engine::GameObject* go = engine::GameObject::Create(OBJECT_NAME);
+    go->AddComponent<Services>();
+    engine::Log::Info("Services", "services object created in scene \"{}\"", go->scene() ? "active" : "none");
+}
