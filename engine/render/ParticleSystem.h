@@ -10,6 +10,7 @@
 // phase. playOnAwake plays it each time it is enabled. When a non-looping system has finished and
 // its last particle died, stopAction runs (Disable deactivates the object, Destroy destroys it).
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/EnumCodec.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -37,6 +38,23 @@ struct ParticleBurst {
 enum class ParticleShape { Cone = 0, Circle = 1 };
 enum class ParticleSimulationSpace { Local = 0, World = 1 };
 enum class ParticleStopAction { None = 0, Disable = 1, Destroy = 2 };
+
+// Data files name these enums ("shape": "Circle") or give their numbers.
+struct ParticleShapeNames {
+    static constexpr std::array<std::string_view, 2> values{"Cone", "Circle"};
+};
+struct ParticleSpaceNames {
+    static constexpr std::array<std::string_view, 2> values{"Local", "World"};
+};
+struct ParticleStopActionNames {
+    static constexpr std::array<std::string_view, 3> values{"None", "Disable", "Destroy"};
+};
+template <>
+struct FieldCodec<ParticleShape> : NamedEnumFieldCodec<ParticleShape, ParticleShapeNames> {};
+template <>
+struct FieldCodec<ParticleSimulationSpace> : NamedEnumFieldCodec<ParticleSimulationSpace, ParticleSpaceNames> {};
+template <>
+struct FieldCodec<ParticleStopAction> : NamedEnumFieldCodec<ParticleStopAction, ParticleStopActionNames> {};
 
 class ParticleSystem : public Renderer {
 public:

@@ -23,6 +23,11 @@ void Renderer::SetSortingLayerName(std::string name) {
     sortingLayerID_ = id;
 }
 
+double Renderer::sortKey() const {
+    return static_cast<double>(SortingLayer::GetLayerValueFromID(sortingLayerID_)) * 4294967296.0 +
+           static_cast<double>(sortingOrder_);
+}
+
 void Renderer::SetSortingLayerID(int id) {
     if (!SortingLayer::IsValid(id)) {
         Log::Warning("render", "unknown sorting layer id {}; using Default", id);

@@ -37,6 +37,10 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    // Higher draws later (nearer the viewer): sorting layer value, then order in layer. For pointer
+    // picking that must agree with the draw order.
+    double sortKey() const;
+
     // World-space bounds of what it draws (zero size when it draws nothing).
     Bounds bounds() const { return ComputeBounds(); }
 

@@ -4,12 +4,19 @@
 // borders kept (Sliced) or repeated (Tiled). A component owned by its GameObject; setters may be
 // called at any time, the next frame draws the new values.
 #include "engine/render/Animator.h"
+#include "engine/render/EnumCodec.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
 enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
+struct SpriteDrawModeNames {
+    static constexpr std::array<std::string_view, 3> values{"Simple", "Sliced", "Tiled"};
+};
+// "drawMode": "Sliced" (or 1) in data files.
+template <>
+struct FieldCodec<SpriteDrawMode> : NamedEnumFieldCodec<SpriteDrawMode, SpriteDrawModeNames> {};
 
 class SpriteRenderer : public Renderer, public AnimatedGraphic {
 public:
