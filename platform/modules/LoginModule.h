@@ -1,0 +1,26 @@
+#pragma once
+// LoginModule: the account login. It keeps the login data of the plug-in's initialisation reply and
+// listens for the native log-out event. Owned by the client. Main thread only.
+#include "foundation/json/JObject.h"
+#include "platform/client/BaseModule.h"
+#include "platform/native/NativeDelegate.h"
+
+namespace GameClient {
+
+class LoginModule : public BaseModule {
+public:
+    static constexpr const char* LOGOUT_EVENT = "User.Logout";
+
+    // The login data of the native initialisation reply; null when it had none.
+    QuibPlugin::Data::Json::JObjectPtr LoginData;
+
+    // Registers the log-out listener, then calls `cb`.
+    void Init(InitCallback cb) override;
+    void Ready() override {}
+    void Destroy() override {}
+
+    // The native side logged the user out; the game keeps playing as it is.
+    void DoLogout(QuibPlugin::Data::Json::JObjectPtr data);
+};
+
+}  // namespace GameClient
