@@ -1,6 +1,9 @@
 #include "app/GameApp.h"
 
+#include <SDL.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 #include <filesystem>
 #include <thread>
@@ -17,7 +20,11 @@
 #include "engine/core/World.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/input/Input.h"
+#include "engine/input/SdlInputSource.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "engine/input/ScriptInputSource.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
@@ -78,21 +85,61 @@ int RunGame(const AppOptions& o) {
     else audio = std::make_unique<engine::SdlAudioDevice>();
     engine::InstallAudio(world, std::move(audio));
 
-    // Input: the script drives a headless run; a window's events come with the render backend.
+    // Input: a script drives a headless run (and may drive a window); a window adds its events.
     engine::InputState input;
     engine::Input::SetCurrent(&input);
-    std::unique_ptr<engine::InputSource> source;
+    std::unique_ptr<engine::ScriptInputSource> script;
+    bool scriptShoots = false;
     if (!o.script.empty()) {
-        auto script = std::make_unique<engine::ScriptInputSource>(kDesignHeight);
+        script = std::make_unique<engine::ScriptInputSource>(kDesignHeight);
         if (!script->Load(o.script)) return 1;
-        source = std::move(script);
+        for (const auto& e : script->events())
+            scriptShoots = scriptShoots || e.kind == engine::ScriptEvent::Kind::Screenshot;
+    }
+
+    // Rendering: a window; headless, an offscreen surface only when a picture is asked for.
+    std::unique_ptr<engine::SdlRenderDevice> device;
+    if (!o.headless) {
+        engine::SdlWindowConfig cfg;
+        cfg.title = "SkyMerge";
+        cfg.windowWidth = o.width;
+        cfg.windowHeight = o.height;
+        cfg.designWidth = static_cast<int>(kDesignWidth);
+        cfg.designHeight = static_cast<int>(kDesignHeight);
+        device = engine::SdlRenderDevice::OpenWindow(cfg);
+        if (!device) {
+            engine::Log::Error("app", "no window could be opened; run with --headless where there is no display");
+            return 1;
+        }
+    } else if (!o.screenshot.empty() || scriptShoots) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        device = engine::SdlRenderDevice::CreateOffscreen(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+        if (!device) return 1;
+    }
+    engine::RenderSystem& rendering = engine::InstallRendering(world, device.get());
+    if (!device) rendering.SetHeadlessScreenSize(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+    // Pointer hits on colliders go through the main camera.
+    engine::Physics2D::SetScreenToWorld([](engine::Vector2 s) {
+        engine::Camera* c = engine::Camera::main();
+        return c ? engine::Vector2(c->ScreenToWorldPoint({s.x, s.y, 0})) : s;
+    });
+
+    std::unique_ptr<engine::SdlInputSource> windowInput;
+    if (!o.headless) {
+        engine::SdlRenderDevice* dev = device.get();
+        windowInput = std::make_unique<engine::SdlInputSource>(
+            kDesignHeight, [dev](engine::Vector2 p) { return dev->WindowToDesign(p); });
     }
     bool quit = false;
     world.AddHook(engine::FramePhase::Input, [&] {
         input.BeginFrame();
-        if (source) source->Poll(static_cast<int>(world.time().frameCount), input);
+        int frame = static_cast<int>(world.time().frameCount);
+        if (windowInput) windowInput->Poll(frame, input);
+        if (script) script->Poll(frame, input);
         if (input.QuitRequested()) quit = true;
         if (auto p = input.TakePauseRequest()) world.SendApplicationPause(*p);
+        if (auto shot = input.TakeScreenshotRequest()) rendering.RequestScreenshot(*shot);
+        if (device && input.GetKeyDown(engine::KeyCode::F11)) device->ToggleFullscreen();
     });
 
     world.LoadScene(o.scene);
@@ -121,6 +168,15 @@ int RunGame(const AppOptions& o) {
         }
     }
 
+    if (!o.screenshot.empty()) {
+        if (!device) {
+            engine::Log::Error("app", "no picture to write: rendering is off");
+        } else if (device->SavePng(o.screenshot)) {
+            engine::Log::Info("app", "last frame written to {}", o.screenshot);
+        } else {
+            engine::Log::Error("app", "the last frame could not be written to {}", o.screenshot);
+        }
+    }
     world.SendApplicationPause(true);
     world.SendApplicationQuit();
     bool saved = engine::PlayerPrefs::Save();
