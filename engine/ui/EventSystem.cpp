@@ -97,9 +97,10 @@ void EventSystem::Process(const InputState& input) {
     pointer_.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
     Ref<GameObject> hit = pointer_.pointerCurrentRaycast.gameObject;
 
+    // Hover first: a tap enters its object before pressing it, as a finger would.
+    ProcessMove(hit.get());
     if (input.GetMouseButtonDown(0)) ProcessPress(hit.get());
     if (input.GetMouseButtonUp(0)) ProcessRelease(hit.get());
-    ProcessMove(hit.get());
     ProcessDrag();
     if (pointer_.IsScrolling())
         ExecuteEvents::ExecuteHierarchy(hit.get(), pointer_, &IScrollHandler::OnScroll);
@@ -152,56 +153,27 @@ void EventSystem::ProcessRelease(GameObject* hitRaw) {
     if (drag && wasDragging) ExecuteEvents::Execute(drag.get(), d, &IEndDragHandler::OnEndDrag);
 }
 
-void EventSystem::ProcessMove(GameObject* newEnterRaw) {
+void EventSystem::ProcessMove(GameObject* newEnter) {
     PointerEventData& d = pointer_;
-    Ref<GameObject> newEnter = newEnterRaw;
-    if (!newEnter || !d.pointerEnter) {
-        std::vector<Ref<GameObject>> old;
-        old.swap(d.hovered);
-        for (auto& h : old) ExecuteEvents::Execute(h.get(), d, &IPointerExitHandler::OnPointerExit);
-        old.clear();
-        old.swap(d.hovered);  // keep the capacity
-        d.hovered.clear();
-        if (!newEnter) {
-            d.pointerEnter.reset();
-            return;
-        }
-    }
-    if (d.pointerEnter && d.pointerEnter.get() == newEnter.get()) return;
-    // The deepest object that stays hovered.
-    GameObject* common = nullptr;
-    if (GameObject* oldEnter = d.pointerEnter.get())
-        for (Transform* a = oldEnter->transform(); a && !common; a = a->parent())
-            for (Transform* b = newEnter->transform(); b; b = b->parent())
-                if (a == b) {
-                    common = a->gameObject();
-                    break;
-                }
-    Ref<GameObject> commonRef = common;
-    if (GameObject* oldEnter = d.pointerEnter.get()) {
-        // Exit from the old object up to (not including) the common root.
-        std::vector<Ref<GameObject>> exits;
-        for (Transform* t = oldEnter->transform(); t; t = t->parent()) {
-            if (common && t->gameObject() == common) break;
-            exits.push_back(t->gameObject());
-        }
-        for (auto& e : exits) {
-            ExecuteEvents::Execute(e.get(), d, &IPointerExitHandler::OnPointerExit);
-            d.hovered.erase(std::remove(d.hovered.begin(), d.hovered.end(), e), d.hovered.end());
-        }
-    }
+    if (newEnter == d.pointerEnter.get() && (newEnter || d.hovered.empty())) return;
+    // The new hovered chain: the hit object and its parents, child first.
+    chain_.clear();
+    for (Transform* t = newEnter ? newEnter->transform() : nullptr; t; t = t->parent()) chain_.push_back(t->gameObject());
+    auto inChain = [this](const Ref<GameObject>& g) { return std::find(chain_.begin(), chain_.end(), g) != chain_.end(); };
+    // Objects that stay hovered hear nothing; the others exit (child first), the new ones enter.
+    previous_.clear();
+    previous_.swap(d.hovered);
     d.pointerEnter = newEnter;
-    GameObject* enter = newEnter.get();
-    if (!enter) return;
-    std::vector<Ref<GameObject>> enters;
-    for (Transform* t = enter->transform(); t; t = t->parent()) {
-        if (commonRef && t->gameObject() == commonRef.get()) break;
-        enters.push_back(t->gameObject());
+    for (auto& h : previous_)
+        if (inChain(h)) d.hovered.push_back(h);
+    for (auto& h : previous_)
+        if (!inChain(h)) ExecuteEvents::Execute(h.get(), d, &IPointerExitHandler::OnPointerExit);
+    for (auto& c : chain_) {
+        if (std::find(previous_.begin(), previous_.end(), c) != previous_.end()) continue;
+        ExecuteEvents::Execute(c.get(), d, &IPointerEnterHandler::OnPointerEnter);
+        d.hovered.push_back(c);
     }
-    for (auto& e : enters) {
-        ExecuteEvents::Execute(e.get(), d, &IPointerEnterHandler::OnPointerEnter);
-        d.hovered.push_back(e);
-    }
+    previous_.clear();
 }
 
 void EventSystem::ProcessDrag() {

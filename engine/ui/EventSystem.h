@@ -3,7 +3,7 @@
 // the Pointer phase (InstallUI), it raycasts the pointer position against every graphic with
 // raycastTarget, topmost first (canvases by sorting order, graphics in draw order reversed), skipping
 // graphics under a CanvasGroup that does not block raycasts and points outside their masks, and
-// sends: enter/exit as the hovered object changes; down on press; up and click (when released over the
+// sends: enter/exit as the hovered object changes (to the hit object and its parents, child first); down on press; up and click (when released over the
 // pressed object) on release; begin drag once the pointer moved pixelDragThreshold from the press
 // point, then drag while it moves, end drag and drop on release; scroll for wheel motion.
 // Each event goes to every handler on the hit object or on its nearest parent that has one.
@@ -69,6 +69,8 @@ private:
     bool hasLastPosition_ = false;
     int pixelDragThreshold_ = 10;
     std::vector<RaycastResult> hits_;
+    std::vector<Ref<GameObject>> chain_;     // scratch of ProcessMove
+    std::vector<Ref<GameObject>> previous_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/MeshBuilder.h"
@@ -98,6 +99,30 @@ void Text::FillSettings(TextSettings& s, float width, float height) const {
     s.color = Color::white();
 }
 
+int Text::BestFit(TextRasterizer& r, const TextSettings& s, const Rect& rect) const {
+    TextSettings fit = s;
+    fit.height = BoxSide(rect.height);
+    if (horizontalOverflow_ == HorizontalWrapMode::Wrap) {
+        fit.width = BoxSide(rect.width);
+        return r.BestFitSize(text_, fit, bestFitMin_, bestFitMax_);
+    }
+    // Unwrapped lines must fit the width too: search without wrapping.
+    fit.width = 0;
+    int lo = std::max(1, bestFitMin_), hi = std::max(lo, bestFitMax_), best = lo;
+    while (lo <= hi) {
+        int mid = lo + (hi - lo) / 2;
+        fit.fontSize = mid;
+        Vector2 m = r.Measure(text_, fit);
+        if (m.x <= rect.width && m.y <= rect.height) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best;
+}
+
 float Text::preferredWidth() const {
     TextRasterizer* r = World::Current() ? World::Current()->Service<UISystem>().textRasterizer() : nullptr;
     if (!r || text_.empty()) return 0;
@@ -130,12 +155,7 @@ void Text::OnPopulateMesh(MeshData& m) {
     const Rect rect = rt->rect();
     TextSettings s;
     FillSettings(s, rect.width, rect.height);
-    if (bestFit_) {
-        TextSettings fit = s;
-        fit.width = BoxSide(rect.width);
-        fit.height = BoxSide(rect.height);
-        s.fontSize = r->BestFitSize(text_, fit, bestFitMin_, bestFitMax_);
-    }
+    if (bestFit_) s.fontSize = BestFit(*r, s, rect);
     usedFontSize_ = s.fontSize;
     Color tint = color();
     // Markup colours stay exact only when the text is rasterized in the colour itself.

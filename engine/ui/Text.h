@@ -18,6 +18,7 @@
 namespace engine {
 
 struct TextSettings;
+class TextRasterizer;
 
 class Text : public MaskableGraphic, public ILayoutElement {
 public:
@@ -68,6 +69,7 @@ private:
     friend void RegisterUITypes();
     void Changed();
     void FillSettings(TextSettings& s, float width, float height) const;
+    int BestFit(TextRasterizer& r, const TextSettings& s, const Rect& rect) const;
 
     std::string text_;
     int fontSize_ = 28;

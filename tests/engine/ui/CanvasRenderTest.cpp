@@ -1,0 +1,383 @@
+// Offscreen renders of canvases, checked by sampling pixels (no golden files). The device is 200x200
+// and the canvas covers it at scale 1, so screen point (x, y) is canvas point (x - 100, y - 100).
+#include <cstdlib>
+
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UITestSupport.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+using engine::Color;
+using engine::Image;
+using engine::Vector2;
+using ui_test::kBlack;
+using ui_test::kGreen;
+using ui_test::kRed;
+using ui_test::kWhite;
+
+class CanvasRenderTest : public ui_test::UIPixelTest {
+protected:
+    void SetUp() override {
+        UIPixelTest::SetUp();
+        root = MakeCanvas(false);
+    }
+    engine::GameObject* root = nullptr;
+};
+
+TEST_F(CanvasRenderTest, SlicedImageKeepsItsBordersAndStretchesTheCentre) {
+    // 8x8 sprite: a 2-pixel red frame around green.
+    auto tex = MakeTexture(8, 8, [](int x, int y) {
+        bool border = x < 2 || y < 2 || x >= 6 || y >= 6;
+        return border ? Color::red() : Color::green();
+    });
+    auto sprite = engine::Sprite::Create(tex, {0, 0, 8, 8}, {0.5f, 0.5f}, 100, engine::Borders{2, 2, 2, 2});
+    ASSERT_NE(sprite, nullptr);
+    Image* img = Img(root, "Sliced", {0, 0}, {120, 60});  // screen x 40..160, y 70..130
+    img->SetSprite(sprite);
+    img->SetType(Image::Type::Sliced);
+    Render();
+    EXPECT_TRUE(Near(At(41, 71), kRed)) << "corner";
+    EXPECT_TRUE(Near(At(100, 71), kRed)) << "bottom edge, 2 units thick";
+    EXPECT_TRUE(Near(At(100, 73), kGreen)) << "centre starts above the border";
+    EXPECT_TRUE(Near(At(158, 100), kRed)) << "right edge";
+    EXPECT_TRUE(Near(At(100, 100), kGreen));
+    EXPECT_TRUE(Near(At(39, 100), kBlack)) << "outside";
+    img->SetFillCenter(false);
+    Render();
+    EXPECT_TRUE(Near(At(100, 100), kBlack)) << "hollow centre";
+    EXPECT_TRUE(Near(At(41, 100), kRed));
+}
+
+TEST_F(CanvasRenderTest, FilledImagesShowTheirFillAmount) {
+    Image* img = Img(root, "Fill", {0, 0}, {100, 100});  // screen 50..150 both ways
+    img->SetType(Image::Type::Filled);
+    img->SetFillMethod(engine::FillMethod::Horizontal);
+    img->SetFillOrigin(static_cast<int>(engine::OriginHorizontal::Left));
+    img->SetFillAmount(0.5f);
+    Render();
+    EXPECT_TRUE(Near(At(60, 100), kWhite));
+    EXPECT_TRUE(Near(At(95, 100), kWhite));
+    EXPECT_TRUE(Near(At(105, 100), kBlack));
+    EXPECT_TRUE(Near(At(140, 100), kBlack));
+
+    // A quarter of a radial fill from the bottom, clockwise: the bottom-left quarter.
+    img->SetFillMethod(engine::FillMethod::Radial360);
+    img->SetFillOrigin(static_cast<int>(engine::Origin360::Bottom));
+    img->SetFillAmount(0.25f);
+    img->SetFillClockwise(true);
+    Render();
+    EXPECT_TRUE(Near(At(70, 70), kWhite)) << "bottom-left";
+    EXPECT_TRUE(Near(At(130, 70), kBlack)) << "bottom-right";
+    EXPECT_TRUE(Near(At(70, 130), kBlack)) << "top-left";
+    EXPECT_TRUE(Near(At(130, 130), kBlack)) << "top-right";
+    img->SetFillAmount(0.75f);
+    Render();
+    EXPECT_TRUE(Near(At(70, 130), kWhite));
+    EXPECT_TRUE(Near(At(130, 130), kWhite));
+    EXPECT_TRUE(Near(At(130, 70), kBlack));
+}
+
+TEST_F(CanvasRenderTest, TextsInChineseAndEnglishDrawInsideTheirRect) {
+    struct Case {
+        const char* text;
+    } cases[] = {{"Hello, pilot"}, {"合并飞机"}};
+    for (const Case& c : cases) {
+        engine::RectTransform* rt = MakeRect(root, "Label", {0, 0}, {180, 60});  // x 10..190, y 70..130
+        auto* text = rt->gameObject()->AddComponent<engine::Text>();
+        text->SetText(c.text);
+        text->SetFontSize(28);
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        Render();
+        int inside = CountBright(10, 70, 190, 130);
+        EXPECT_GT(inside, 100) << c.text;
+        EXPECT_EQ(CountBright(0, 0, 200, 70) + CountBright(0, 130, 200, 200), 0) << c.text;
+        // Centred: ink on both sides of the middle.
+        EXPECT_GT(CountBright(10, 70, 100, 130), 20) << c.text;
+        EXPECT_GT(CountBright(100, 70, 190, 130), 20) << c.text;
+        EXPECT_GT(text->preferredWidth(), 20) << c.text;
+        engine::Destroy(rt->gameObject());
+        world().FlushDestroyed();
+    }
+}
+
+TEST_F(CanvasRenderTest, RichTextColoursAndBestFit) {
+    engine::RectTransform* rt = MakeRect(root, "Label", {0, 0}, {180, 60});
+    auto* text = rt->gameObject()->AddComponent<engine::Text>();
+    text->SetText("<color=#FF0000>RED</color>");
+    text->SetFontSize(40);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    Render();
+    int red = 0;
+    for (int y = 70; y < 130; ++y)
+        for (int x = 10; x < 190; ++x) {
+            ui_test::Rgba p = At(x, y);
+            if (p.r > 150 && p.g < 60 && p.b < 60) ++red;
+        }
+    EXPECT_GT(red, 50);
+    text->SetText("A long line that needs a much smaller size to fit");
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(8);
+    text->SetResizeTextMaxSize(60);
+    text->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
+    Render();
+    EXPECT_LT(text->usedFontSize(), 28);
+    EXPECT_GE(text->usedFontSize(), 8);
+    EXPECT_EQ(CountBright(0, 0, 10, 200) + CountBright(190, 0, 200, 200), 0) << "fits the width";
+}
+
+TEST_F(CanvasRenderTest, SiblingsDrawInOrderAndReorder) {
+    Image* a = Img(root, "A", {-20, 0}, {80, 80}, Color::red());
+    Img(root, "B", {20, 0}, {80, 80}, Color::green());
+    Render();
+    EXPECT_TRUE(Near(At(100, 100), kGreen)) << "B is drawn after A";
+    EXPECT_TRUE(Near(At(65, 100), kRed));
+    a->transform()->SetAsLastSibling();
+    Render();
+    EXPECT_TRUE(Near(At(100, 100), kRed));
+    // Deactivated, it is gone.
+    a->gameObject()->SetActive(false);
+    Render();
+    EXPECT_TRUE(Near(At(65, 100), kBlack));
+    EXPECT_TRUE(Near(At(100, 100), kGreen));
+}
+
+TEST_F(CanvasRenderTest, MasksClipChildrenToTheirRect) {
+    engine::RectTransform* clip = MakeRect(root, "Clip", {0, 0}, {60, 60});  // screen 70..130
+    clip->gameObject()->AddComponent<engine::RectMask2D>();
+    Img(clip->gameObject(), "Big", {0, 0}, {180, 180}, Color::green());
+    Render();
+    EXPECT_TRUE(Near(At(100, 100), kGreen));
+    EXPECT_TRUE(Near(At(72, 128), kGreen));
+    EXPECT_TRUE(Near(At(60, 100), kBlack)) << "outside the mask, inside the child";
+    EXPECT_TRUE(Near(At(100, 140), kBlack));
+
+    // A Mask clips to its graphic's rect and can hide that graphic.
+    engine::Destroy(clip->gameObject());
+    world().FlushDestroyed();
+    Image* frame = Img(root, "Frame", {0, 0}, {60, 60}, Color::red());
+    auto* mask = frame->gameObject()->AddComponent<engine::Mask>();
+    Img(frame->gameObject(), "Inside", {30, 0}, {60, 60}, Color::green());  // overhangs to the right
+    Render();
+    EXPECT_TRUE(Near(At(80, 100), kRed));
+    EXPECT_TRUE(Near(At(120, 100), kGreen));
+    EXPECT_TRUE(Near(At(140, 100), kBlack));
+    mask->SetShowMaskGraphic(false);
+    Render();
+    EXPECT_TRUE(Near(At(80, 100), kBlack));
+    EXPECT_TRUE(Near(At(120, 100), kGreen));
+}
+
+TEST_F(CanvasRenderTest, CanvasGroupAlphaMultipliesDownTheTree) {
+    auto* groupObj = MakeRect(root, "Group", {0, 0}, {200, 200})->gameObject();
+    auto* outer = groupObj->AddComponent<engine::CanvasGroup>();
+    Img(groupObj, "White", {0, 0}, {100, 100});
+    outer->SetAlpha(0.5f);
+    Render();
+    ui_test::Rgba p = At(100, 100);
+    EXPECT_NEAR(p.r, 128, 8);
+    auto* innerObj = MakeRect(groupObj, "Inner", {0, 0}, {200, 200})->gameObject();
+    auto* inner = innerObj->AddComponent<engine::CanvasGroup>();
+    inner->SetAlpha(0.5f);
+    Img(innerObj, "White2", {60, 60}, {40, 40});
+    Render();
+    EXPECT_NEAR(At(160, 160).r, 64, 8);
+    inner->SetIgnoreParentGroups(true);
+    Render();
+    EXPECT_NEAR(At(160, 160).r, 128, 8);
+    outer->SetAlpha(0);
+    Render();
+    EXPECT_TRUE(Near(At(100, 100), kBlack));
+    EXPECT_NEAR(At(160, 160).r, 128, 8) << "ignores the parent";
+}
+
+TEST_F(CanvasRenderTest, GreyMaterialDesaturatesAndScalerFitsTheReference) {
+    Image* img = Img(root, "Red", {0, 0}, {100, 100}, Color::red());
+    img->SetMaterial(engine::UIMaterial::Grey());
+    Render();
+    ui_test::Rgba p = At(100, 100);
+    EXPECT_NEAR(p.r, 76, 6);
+    EXPECT_EQ(p.r, p.g);
+    EXPECT_EQ(p.g, p.b);
+    img->SetMaterial(nullptr);
+    EXPECT_TRUE(img->material()->IsDefault());
+
+    // A 400x400 reference on a 200x200 screen: everything at half size.
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {400, 400};
+    Render();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+    EXPECT_TRUE(Near(At(100, 100), kRed));
+    EXPECT_TRUE(Near(At(76, 100), kRed));  // 100 units wide at half scale: x 75..125
+    EXPECT_TRUE(Near(At(73, 100), kBlack));
+}
+
+// A small dialog rendered once and written next to the build for a person to look at.
+TEST_F(CanvasRenderTest, DialogRendersAndIsSavedForInspection) {
+    auto tex = MakeTexture(8, 8, [](int x, int y) {
+        bool border = x < 2 || y < 2 || x >= 6 || y >= 6;
+        return border ? Color(0.9f, 0.8f, 0.3f) : Color(0.2f, 0.3f, 0.5f);
+    });
+    auto frameSprite = engine::Sprite::Create(tex, {0, 0, 8, 8}, {0.5f, 0.5f}, 100, engine::Borders{2, 2, 2, 2});
+    Image* panel = Img(root, "Panel", {0, 0}, {180, 180});
+    panel->SetSprite(frameSprite);
+    panel->SetType(Image::Type::Sliced);
+    engine::RectTransform* title = MakeRect(panel->gameObject(), "Title", {0, 70}, {160, 30});
+    auto* t = title->gameObject()->AddComponent<engine::Text>();
+    t->SetText("<b>任务</b> Quests");
+    t->SetFontSize(20);
+    t->SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::RectTransform* list = MakeRect(panel->gameObject(), "List", {0, -15}, {160, 120});
+    list->gameObject()->AddComponent<engine::RectMask2D>();
+    auto* group = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    group->SetSpacing(4);
+    group->SetChildForceExpandHeight(false);
+    for (int i = 0; i < 6; ++i) {
+        Image* row = Img(list->gameObject(), "Row", {0, 0}, {160, 24}, i % 2 ? Color(0.3f, 0.5f, 0.3f) : Color(0.3f, 0.3f, 0.6f));
+        auto* le = row->gameObject()->AddComponent<engine::LayoutElement>();
+        le->SetPreferredHeight(24);
+        engine::RectTransform* lr = MakeRect(row->gameObject(), "Label", {0, 0}, {150, 24});
+        auto* label = lr->gameObject()->AddComponent<engine::Text>();
+        label->SetText(std::string("Row ") + std::to_string(i + 1) + " 飞机");
+        label->SetFontSize(16);
+        label->SetAlignment(engine::TextAnchor::MiddleLeft);
+    }
+    Image* bar = Img(panel->gameObject(), "Progress", {0, -82}, {160, 8}, Color(0.9f, 0.4f, 0.1f));
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(engine::FillMethod::Horizontal);
+    bar->SetFillAmount(0.6f);
+    Render();
+    EXPECT_GT(CountBright(20, 150, 180, 185), 30) << "the title";
+    EXPECT_GT(ui().stats().batches, 0);
+    const char* dir = std::getenv("TEST_OUTPUT_DIR");
+    std::string path = std::string(dir ? dir : "/tmp") + "/ui_dialog_test.png";
+    EXPECT_TRUE(device->SavePng(path)) << path;
+}
+
+// ---- Caching and batching, on the null device ----
+
+class CanvasBatchTest : public ui_test::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        ui().SetRenderDevice(&device);
+        root = MakeCanvas(false);
+    }
+    void TearDown() override {
+        UITest::TearDown();
+        tw.world.reset();
+    }
+    void Draw() {
+        device.BeginFrame(Color::black());
+        ui().PrepareFrame();
+        ui().Draw(device);
+        device.EndFrame();
+    }
+    engine::NullRenderDevice device{200, 200};
+    engine::GameObject* root = nullptr;
+};
+
+TEST_F(CanvasBatchTest, ConsecutiveGraphicsOfOneTextureAndClipShareADrawCall) {
+    for (int i = 0; i < 5; ++i) Img(root, "Plain", {0, 0}, {10, 10});
+    Draw();
+    EXPECT_EQ(device.Calls().size(), 1u);
+    EXPECT_EQ(device.Calls()[0].indexCount, 30);
+    // A masked group in the middle breaks the run: before, inside (clipped), after.
+    engine::RectTransform* clip = MakeRect(root, "Clip", {0, 0}, {50, 50});
+    clip->gameObject()->AddComponent<engine::RectMask2D>();
+    Img(clip->gameObject(), "Inside", {0, 0}, {10, 10});
+    Img(root, "After", {0, 0}, {10, 10});
+    Draw();
+    ASSERT_EQ(device.Calls().size(), 3u);
+    EXPECT_FALSE(device.Calls()[0].clip.has_value());
+    ASSERT_TRUE(device.Calls()[1].clip.has_value());
+    EXPECT_EQ(*device.Calls()[1].clip, (engine::Rect{75, 75, 50, 50}));
+    EXPECT_FALSE(device.Calls()[2].clip.has_value());
+    // Wholly clipped away: not drawn at all.
+    clip->GetChild(0)->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({100, 0});
+    Draw();
+    EXPECT_EQ(device.Calls().size(), 1u);
+}
+
+TEST_F(CanvasBatchTest, NothingIsRebuiltWhileNothingChanges) {
+    Image* moving = nullptr;
+    for (int i = 0; i < 10; ++i) moving = Img(root, "Plain", {0, 0}, {10, 10});
+    Draw();
+    auto& stats = ui().stats();
+    long canvasBuilds = stats.canvasRebuilds;
+    long meshBuilds = stats.meshRebuilds;
+    for (int i = 0; i < 5; ++i) Draw();
+    EXPECT_EQ(stats.canvasRebuilds, canvasBuilds);
+    EXPECT_EQ(stats.meshRebuilds, meshBuilds);
+    // A move re-batches without repopulating; a colour repopulates that one graphic.
+    moving->rectTransform()->SetAnchoredPosition({5, 5});
+    Draw();
+    EXPECT_EQ(stats.canvasRebuilds, canvasBuilds + 1);
+    EXPECT_EQ(stats.meshRebuilds, meshBuilds);
+    EXPECT_EQ(device.Calls()[0].bounds, (engine::Rect{95, 90, 15, 15}));  // y down: 200 - (105 + 5)
+    moving->SetColor(Color::red());
+    Draw();
+    EXPECT_EQ(stats.meshRebuilds, meshBuilds + 1);
+}
+
+class Skew : public engine::BaseMeshEffect {
+public:
+    void ModifyMesh(engine::MeshData& mesh) override {
+        ++calls;
+        for (auto& v : mesh.vertices) v.position.x += v.position.y;
+    }
+    int calls = 0;
+};
+
+TEST_F(CanvasBatchTest, MeshModifiersChangeThePopulatedMesh) {
+    Image* img = Img(root, "Img", {0, 0}, {20, 20});
+    auto* skew = img->gameObject()->AddComponent<Skew>();
+    Draw();
+    EXPECT_EQ(skew->calls, 1);
+    EXPECT_EQ(device.Calls()[0].bounds, (engine::Rect{80, 90, 40, 20}));
+    Draw();
+    EXPECT_EQ(skew->calls, 1) << "cached";
+    skew->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(device.Calls()[0].bounds, (engine::Rect{90, 90, 20, 20}));
+    // The triangle-list helper turns the quad into six vertices.
+    engine::MeshData m = img->mesh();
+    engine::MeshUtility::ExpandToTriangleList(m);
+    EXPECT_EQ(m.vertices.size(), 6u);
+    EXPECT_EQ(m.indices, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(CanvasBatchTest, CanvasesDrawBySortingOrder) {
+    engine::GameObject* second = engine::CreateUIObject("Second");
+    auto* other = second->AddComponent<engine::Canvas>();
+    Img(second, "Big", {0, 0}, {30, 30});
+    Img(root, "Small", {0, 0}, {10, 10});
+    other->SetSortingOrder(-1);
+    Draw();
+    ASSERT_EQ(device.Calls().size(), 2u);
+    EXPECT_EQ(device.Calls()[0].bounds.width, 30) << "lower order first";
+    other->SetSortingOrder(1);
+    Draw();
+    EXPECT_EQ(device.Calls()[0].bounds.width, 10);
+    // A nested canvas draws inline unless it overrides sorting.
+    engine::RectTransform* nestedRt = MakeRect(root, "Nested", {0, 0}, {50, 50});
+    auto* nested = nestedRt->gameObject()->AddComponent<engine::Canvas>();
+    Img(nestedRt->gameObject(), "Mid", {0, 0}, {20, 20});
+    Draw();
+    ASSERT_EQ(device.Calls().size(), 2u);
+    EXPECT_EQ(device.Calls()[0].indexCount, 12) << "Small and Mid in one batch";
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(5);
+    Draw();
+    ASSERT_EQ(device.Calls().size(), 3u);
+    EXPECT_EQ(device.Calls()[2].bounds.width, 20) << "drawn last, on its own";
+}
+
+}  // namespace
