@@ -315,14 +315,15 @@ Canvas MapArt::Draw(int index) {
     return c;
 }
 
-void MapArt::Write(ResourceWriter& out) {
+void MapArt::WriteMap(ResourceWriter& out, int index) {
     SpriteMeta meta;
     meta.pixelsPerUnit = 100;
-    for (int i = 0; i < kMapCount; ++i) {
-        const Canvas map = Draw(i);
-        out.WriteSprite(fmt::format("Map/{}", i), map, meta);
-        out.WriteSprite(fmt::format("MapIcon/{}", i), Icon(map));
-    }
+    const Canvas map = Draw(index);
+    out.WriteSprite(fmt::format("Map/{}", index), map, meta);
+    out.WriteSprite(fmt::format("MapIcon/{}", index), Icon(map));
+}
+
+void MapArt::WriteClouds(ResourceWriter& out) {
     out.WriteSprite("Sprites/Cloud", Cloud(11, 256, 128));
     out.WriteSprite("Sprites/Cloud2", Cloud(12, 200, 110));
 }

@@ -14,7 +14,9 @@ public:
     static constexpr int kHeight = 1020;  // 10.2 units at 100 pixels per unit: the strip's tile
 
     static Canvas Draw(int index);
-    static void Write(ResourceWriter& out);
+    // "Map/<index>" and "MapIcon/<index>".
+    static void WriteMap(ResourceWriter& out, int index);
+    static void WriteClouds(ResourceWriter& out);
 };
 
 }  // namespace artgen

@@ -38,9 +38,27 @@ void PutLe(std::vector<uint8_t>& out, uint32_t v, int bytes) {
 
 ResourceWriter::ResourceWriter(std::string root) : root_(std::move(root)) {}
 
+bool ResourceWriter::ok() const {
+    std::lock_guard lock(mutex_);
+    return ok_;
+}
+
+std::vector<std::string> ResourceWriter::written() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> w = written_;
+    std::sort(w.begin(), w.end());
+    return w;
+}
+
 void ResourceWriter::Fail(const std::string& what) {
+    std::lock_guard lock(mutex_);
     fmt::print(stderr, "artgen: {}\n", what);
     ok_ = false;
+}
+
+void ResourceWriter::Done(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    written_.push_back(path);
 }
 
 bool ResourceWriter::PrepareFolder(const std::string& file) {
@@ -72,7 +90,7 @@ void ResourceWriter::WriteSprite(const std::string& path, const Canvas& image, c
     const std::string base = root_ + "/" + path;
     if (!PrepareFolder(base)) return;
     if (!image.SavePng(base + ".png")) {
-        ok_ = false;
+        Fail(fmt::format("cannot save {}.png", base));
         return;
     }
     engine::json::JsonValue j = engine::json::JsonValue::MakeObject();
@@ -80,7 +98,7 @@ void ResourceWriter::WriteSprite(const std::string& path, const Canvas& image, c
     j.Set("pixelsPerUnit", static_cast<double>(meta.pixelsPerUnit));
     j.Set("border", Ints({meta.border[0], meta.border[1], meta.border[2], meta.border[3]}));
     if (!WriteText(base + ".sprite.json", engine::json::Write(j, {.pretty = true}) + "\n")) return;
-    written_.push_back(path);
+    Done(path);
 }
 
 void ResourceWriter::WriteAtlas(const std::string& path, const std::vector<AtlasEntry>& entries, float pixelsPerUnit) {
@@ -122,14 +140,14 @@ void ResourceWriter::WriteAtlas(const std::string& path, const std::vector<Atlas
     const std::string base = root_ + "/" + path;
     if (!PrepareFolder(base)) return;
     if (!sheet.SavePng(base + ".png")) {
-        ok_ = false;
+        Fail(fmt::format("cannot save {}.png", base));
         return;
     }
     engine::json::JsonValue j = engine::json::JsonValue::MakeObject();
     j.Set("pixelsPerUnit", static_cast<double>(pixelsPerUnit));
     j.Set("sprites", std::move(sprites));
     if (!WriteText(base + ".atlas.json", engine::json::Write(j, {.pretty = true}) + "\n")) return;
-    written_.push_back(path);
+    Done(path);
 }
 
 void ResourceWriter::WriteWav(const std::string& path, const std::vector<float>& samples, int sampleRate) {
@@ -156,7 +174,7 @@ void ResourceWriter::WriteWav(const std::string& path, const std::vector<float>&
         PutLe(out, static_cast<uint16_t>(v), 2);
     }
     if (!WriteText(file, std::string(out.begin(), out.end()))) return;
-    written_.push_back(path);
+    Done(path);
 }
 
 }  // namespace artgen

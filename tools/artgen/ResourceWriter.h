@@ -2,8 +2,10 @@
 // ResourceWriter: puts generated art and sound into an output folder in the layout the engine's
 // resource system reads (see README.md): "<path>.png" with "<path>.sprite.json" or
 // "<path>.atlas.json", and "<path>.wav". Owned by the tool's main; it remembers every path written
-// and whether any write failed, so that the run can exit non-zero.
+// and whether any write failed, so that the run can exit non-zero. Generators on several threads
+// may write through one writer at once (distinct paths).
 #include <array>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,9 @@ public:
     explicit ResourceWriter(std::string root);
 
     const std::string& root() const { return root_; }
-    bool ok() const { return ok_; }
-    const std::vector<std::string>& written() const { return written_; }
+    bool ok() const;
+    // Sorted, since threads finish in any order.
+    std::vector<std::string> written() const;
 
     void WriteSprite(const std::string& path, const Canvas& image, const SpriteMeta& meta = {});
     // Packs the entries into one image (shelves, 2 px apart) and writes the atlas description.
@@ -41,8 +44,10 @@ private:
     bool PrepareFolder(const std::string& file);
     bool WriteText(const std::string& file, const std::string& text);
     void Fail(const std::string& what);
+    void Done(const std::string& path);
 
     std::string root_;
+    mutable std::mutex mutex_;
     bool ok_ = true;
     std::vector<std::string> written_;
 };
