@@ -170,6 +170,15 @@ void ResManager::Update() {
     if (clearCachesAtFrame_ < 0 || engine::Time::frameCount() < clearCachesAtFrame_) return;
     clearCachesAtFrame_ = -1;
     cachedObjects_.clear();
+    // The scene loader reads scenes from the engine's cache: put the built-in scene back there, so
+    // that a later load without ReqScene gets the built-in one.
+    engine::ResourceSystem& sys = engine::Resources::System();
+    const std::type_index sceneType(typeid(engine::SceneAsset));
+    for (const auto& [name, scene] : cachedSceneBundles_) {
+        engine::LoadRequest builtIn;
+        if (sys.Find(engine::ScenePath(name), sceneType, builtIn))
+            sys.LoadFromFile(builtIn.filePath, engine::ScenePath(name), sceneType);
+    }
     cachedSceneBundles_.clear();
 }
 
@@ -271,7 +280,10 @@ std::shared_ptr<void> ResManager::LoadFromBundle(const FileInfo& file, const std
     }
     std::string unpacked = Unpack(file.name, entry->bytes, entry->extension());
     if (unpacked.empty()) return nullptr;
-    return engine::Resources::System().LoadFromFile(unpacked, path, type);
+    // Cached by the engine under a name of the update folder's own ("#update/UI_!_AlphaBG", also the
+    // asset's path in messages), so the built-in entry of `path` stays as it is: once the download is
+    // gone, loads of `path` get the built-in file again.
+    return engine::Resources::System().LoadFromFile(unpacked, "#update/" + file.name, type);
 }
 
 std::string ResManager::Unpack(std::string_view overrideName, std::string_view bytes, std::string_view extension) {

@@ -236,6 +236,18 @@ TEST_F(ResManagerTest, DownloadedAssetsAreForgottenOneFrameAfterTheNextSceneLoad
     EXPECT_EQ(ResManager::Ins()->bundleReads(), 2);
 }
 
+TEST_F(ResManagerTest, ARemovedOrReplacedDownloadIsNoLongerUsed) {
+    Download("Texts_!_Hello", AssetBundle("Hello.txt", "patch 1"));
+    ASSERT_EQ(Text(UResources::Load<TextAsset>("Texts/Hello")), "patch 1");
+    // Loads that bypass the manager still see the built-in file.
+    EXPECT_EQ(Text(engine::Resources::Load<TextAsset>("Texts/Hello")), "built-in hello");
+    Download("Texts_!_Hello", AssetBundle("Hello.txt", "patch 2"));
+    EXPECT_EQ(Text(UResources::Load<TextAsset>("Texts/Hello")), "patch 2");
+    fs::remove(UpdateDir() / "Texts_!_Hello");
+    ResManager::Ins()->ReadDownloadDir();
+    EXPECT_EQ(Text(UResources::Load<TextAsset>("Texts/Hello")), "built-in hello");
+}
+
 TEST_F(ResManagerTest, ABrokenDownloadGivesNullAndNeverTheBuiltInFile) {
     struct Case {
         const char* what;
@@ -348,6 +360,11 @@ TEST_F(ResManagerTest, ADownloadedSceneBundleReplacesTheSceneUntilAfterItLoads) 
     EXPECT_EQ(engine::GameObject::Find("BuiltIn"), nullptr);
     Step();
     EXPECT_EQ(ResManager::Ins()->cachedSceneCount(), 0u);
+    // Released: a load that does not ask for the download first builds the built-in scene.
+    world().LoadScene("Main");
+    Step();
+    EXPECT_NE(engine::GameObject::Find("BuiltIn"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("FromPatch"), nullptr);
 }
 
 TEST_F(ResManagerTest, ASceneFileWithoutThatSceneIsNotUsed) {
