@@ -26,7 +26,11 @@ function(sky_tests NAME)
   endif()
   add_executable(${NAME} ${srcs})
   target_link_libraries(${NAME} PRIVATE test_support ${A_DEPS} GTest::gtest GTest::gmock)
-  target_compile_definitions(${NAME} PRIVATE SKY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_definitions(${NAME} PRIVATE SKY_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    SKY_GENERATED_RESOURCES="${SKY_GENERATED_RESOURCES}")
+  if(TARGET generated_resources)
+    add_dependencies(${NAME} generated_resources)
+  endif()
   gtest_discover_tests(${NAME}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "SKY_RESOURCES=${PROJECT_SOURCE_DIR}/resources"
