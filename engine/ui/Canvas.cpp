@@ -135,36 +135,42 @@ void Canvas::Walk(Transform* t, WalkState s, bool isRoot) {
     bool clips = false;
     Mask* mask = nullptr;
     const auto& comps = go->components();
-    for (size_t i = 0; i < comps.size(); ++i) {
+    // Index 0 is the transform.
+    for (size_t i = 1; i < comps.size(); ++i) {
         Component* c = comps[i].get();
         if (!c->IsAlive()) continue;
-        auto* b = dynamic_cast<Behaviour*>(c);
-        if (!b || !b->enabled()) continue;
-        if (auto* cv = dynamic_cast<Canvas*>(c); cv && !isRoot && cv->overrideSorting_) return;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
-            if (g->ignoreParentGroups()) {
-                s.alpha = g->alpha();
-                s.interactable = g->interactable();
-                s.blocksRaycasts = g->blocksRaycasts();
-            } else {
-                s.alpha *= g->alpha();
-                s.interactable = s.interactable && g->interactable();
-                s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts();
+        auto* ui = dynamic_cast<UIBehaviour*>(c);
+        if (!ui || !ui->enabled()) continue;
+        switch (ui->uiKind()) {
+            case Kind::Canvas:
+                if (!isRoot && static_cast<Canvas*>(ui)->overrideSorting_) return;
+                break;
+            case Kind::CanvasGroup: {
+                auto* g = static_cast<CanvasGroup*>(ui);
+                if (g->ignoreParentGroups()) {
+                    s.alpha = g->alpha();
+                    s.interactable = g->interactable();
+                    s.blocksRaycasts = g->blocksRaycasts();
+                } else {
+                    s.alpha *= g->alpha();
+                    s.interactable = s.interactable && g->interactable();
+                    s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts();
+                }
+                break;
             }
-        } else if (auto* gr = dynamic_cast<Graphic*>(c)) {
-            if (!graphic) graphic = gr;
-        } else if (dynamic_cast<RectMask2D*>(c)) {
-            clips = true;
-        } else if (auto* m = dynamic_cast<Mask*>(c)) {
-            mask = m;
+            case Kind::Graphic:
+                if (!graphic) graphic = static_cast<Graphic*>(ui);
+                break;
+            case Kind::RectMask2D: clips = true; break;
+            case Kind::Mask: mask = static_cast<Mask*>(ui); break;
+            case Kind::Other: break;
         }
     }
     if (mask && graphic) clips = true;
     if (graphic) {
         Entry e;
         e.graphic = graphic;
-        auto* mg = dynamic_cast<MaskableGraphic*>(graphic);
-        e.clip = (!mg || mg->maskable()) ? s.clip : std::nullopt;
+        e.clip = graphic->IsMaskable() ? s.clip : std::nullopt;
         e.alpha = s.alpha;
         e.blocksRaycasts = s.blocksRaycasts;
         e.interactable = s.interactable;

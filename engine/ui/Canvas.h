@@ -26,6 +26,7 @@ enum class RenderMode { ScreenSpaceOverlay };
 
 class Canvas : public UIBehaviour {
 public:
+    Kind uiKind() const final { return Kind::Canvas; }
     // One graphic as the canvas last collected it (draw order), with what its ancestors impose.
     struct Entry {
         Ref<Graphic> graphic;

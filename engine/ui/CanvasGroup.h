@@ -10,6 +10,7 @@ namespace engine {
 
 class CanvasGroup : public UIBehaviour {
 public:
+    Kind uiKind() const final { return Kind::CanvasGroup; }
     float alpha() const { return alpha_; }
     void SetAlpha(float a);
     bool interactable() const { return interactable_; }

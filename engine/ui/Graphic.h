@@ -36,6 +36,7 @@ public:
 
 class Graphic : public UIBehaviour {
 public:
+    Kind uiKind() const final { return Kind::Graphic; }
     Color color() const { return color_; }
     void SetColor(Color c);
     bool raycastTarget() const { return raycastTarget_; }
@@ -49,6 +50,8 @@ public:
     static const UIMaterialPtr& defaultMaterial() { return UIMaterial::Default(); }
     const UIMaterialPtr& materialForRendering() const { return material(); }
 
+    // Whether masks clip it (MaskableGraphic decides; a plain Graphic ignores masks).
+    virtual bool IsMaskable() const { return false; }
     // The texture the mesh samples; null draws untextured.
     virtual const Texture* mainTexture() const { return nullptr; }
     Canvas* canvas() const;
@@ -99,6 +102,7 @@ class MaskableGraphic : public Graphic {
 public:
     bool maskable() const { return maskable_; }
     void SetMaskable(bool v);
+    bool IsMaskable() const final { return maskable_; }
 
 protected:
     MaskableGraphic() = default;

@@ -12,6 +12,7 @@ class Graphic;
 
 class Mask : public UIBehaviour {
 public:
+    Kind uiKind() const final { return Kind::Mask; }
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool v);
     Graphic* graphic() const;

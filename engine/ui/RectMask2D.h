@@ -9,6 +9,7 @@ namespace engine {
 
 class RectMask2D : public UIBehaviour {
 public:
+    Kind uiKind() const final { return Kind::RectMask2D; }
     void OnEnable() override;
     void OnDisable() override;
 };

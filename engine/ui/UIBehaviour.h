@@ -16,6 +16,10 @@ class RectTransform;
 
 class UIBehaviour : public MonoBehaviour {
 public:
+    // What a canvas needs to know when it walks its tree, without a cast per type.
+    enum class Kind { Other, Canvas, CanvasGroup, Graphic, RectMask2D, Mask };
+    virtual Kind uiKind() const { return Kind::Other; }
+
     // The object's RectTransform, or null for an object created with a plain Transform.
     RectTransform* rectTransform() const;
     // Enabled and active in the hierarchy.
