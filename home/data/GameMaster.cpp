@@ -4,14 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "foundation/localization/LString.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/localization/LocalizedDict.h"
 #include "foundation/localization/TextFontReassign.h"
 #include "foundation/security/PlayerPrefsAES.h"
-#include "home/data/GameData.h"
 #include "home/data/Services.h"
 #include "platform/client/Client.h"
 
@@ -68,11 +66,4 @@ void GameMaster::SetLanguageInfo() {
     } else {
         QuibPlugin::UI::TextFontReassign::onFontReq = nullptr;
     }
-}
-
-void RegisterHomeDataTypes() {
-    engine::TypeRegistry& reg = engine::TypeRegistry::Get();
-    reg.Class<GameMaster>("GameMaster").Base<engine::MonoBehaviour>();
-    reg.Class<GameData>("GameData").Base<engine::MonoBehaviour>();
-    reg.Class<Services>("Services").Base<engine::MonoBehaviour>();
 }

@@ -28,6 +28,3 @@ protected:
 private:
     static inline engine::Ref<GameMaster> instance_;
 };
-
-// Registers the start-up and record components with the type registry (templates name them).
-void RegisterHomeDataTypes();
