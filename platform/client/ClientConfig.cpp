@@ -1,11 +1,8 @@
 #include "platform/client/ClientConfig.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "engine/assets/Application.h"
 #include "engine/core/Log.h"
 #include "foundation/security/DESUtil.h"
+#include "foundation/update/UResources.h"
 #include "platform/modules/QuibGameCenter.h"
 
 namespace GameClient {
@@ -18,23 +15,15 @@ namespace {
 
 constexpr const char* kCategory = "ClientConfig";
 
-// The streaming asset's text, or no value (logged).
+// The streaming asset's text (a downloaded copy takes the built-in file's place), or no value (logged).
 std::optional<std::string> ReadStreamingAsset(std::string_view name) {
-    const std::string path = engine::Application::streamingAssetsPath() + "/" + std::string(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    ResWebRequest www = UResources::LoadStreamingAsset(name);
+    if (!www.ok()) {
         engine::Log::Error(kCategory, "\"{}\" cannot be read ({}); using the default client configuration", name,
-                           path);
+                           www.error.empty() ? std::string("not finished") : www.error);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        engine::Log::Error(kCategory, "\"{}\" could not be read to the end; using the default client configuration",
-                           name);
-        return std::nullopt;
-    }
-    return text.str();
+    return std::string(www.text());
 }
 
 QuibGameCenter::ConfigListener ServerListener(ClientConfig* self) {

@@ -3,6 +3,7 @@
 // their keep-or-reset rules; OnChange is raised for every server delivery.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -117,6 +118,18 @@ TEST_F(ClientConfigTest, AMissingFileOrKeyAssetGivesTheDefaults) {
         ExpectFileDefaults(*config);
         EXPECT_TRUE(LogContains("\"Config.json\" cannot be deciphered", engine::LogLevel::Error));
     }
+}
+
+TEST_F(ClientConfigTest, ADownloadedCopyTakesTheShippedFilesPlace) {
+    platform_test::ScratchDir dir("patch");
+    std::filesystem::create_directories(dir.path() + "/Update");
+    auto cipher = QuibPlugin::Security::DESUtil::DefaultEncrypt(R"({"Version":"patched","VersionCode":42})");
+    ASSERT_TRUE(cipher);
+    dir.Write("Update/Config.json", *cipher);
+    engine::Application::SetPersistentDataPath(dir.path());
+    auto config = ClientConfig::Load();
+    EXPECT_EQ(config->Version, "patched");
+    EXPECT_EQ(config->VersionCode, 42);
 }
 
 TEST_F(ClientConfigTest, NativePartKeepsTypeNameAndResetsTheRest) {
