@@ -1,5 +1,6 @@
 #include "platform/client/Client.h"
 
+#include <cassert>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@ bool Client::IsInited() {
 void Client::Awake() { Config = ClientConfig::Load(); }
 
 void Client::Init(std::function<void()> cb) {
+    assert(modList.empty() && "Client::Init runs once per client");
     engine::Log::Info(kCategory, "客户端开始初始化");
     AddModules();
     engine::Ref<Client> self(this);

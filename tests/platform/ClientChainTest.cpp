@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/device/DesktopNativePlugin.h"
 #include "platform/client/EventModule.h"
 #include "platform/modules/AdsModule.h"
 #include "platform/modules/AnalytcsModule.h"
@@ -194,6 +195,22 @@ TEST_F(ChainTest, RestartTearsEverythingDownAndANewClientStartsAfresh) {
     EXPECT_EQ(plugin->CallTexts()[1], "init(1)");
     QuibPlugin::QuibGameCenter::DeliverConfig(nullptr);
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ChainTest, TheDesktopStandInFinishesTheStartUpOnTheNextFrame) {
+    auto previous = engine::NativePlugin::Install(std::make_unique<engine::DesktopNativePlugin>());
+    Client* client = Client::Create();
+    bool finished = false;
+    client->Init([&] { finished = true; });
+    EXPECT_FALSE(finished);  // the stand-in never answers inside the call
+    Step(2);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(Client::IsInited());
+    EXPECT_EQ(client->Config->TypeName, "Desktop");
+    EXPECT_TRUE(client->Config->SupportQuit);
+    client->Destroy();
+    Step();
+    engine::NativePlugin::Install(std::move(previous));
 }
 
 TEST_F(ChainTest, ModulesCanBeAddedByTypeName) {
