@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/ui/Canvas.h"
 
@@ -23,11 +24,13 @@ float CanvasScaler::ScaleFactorFor(Vector2 screen, Vector2 reference, ScreenMatc
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) {
         if (scaleFactor > 0) return scaleFactor;
-        Log::Error("ui", "canvas scaler \"{}\": scale factor {} is not positive; using 1", name(), scaleFactor);
+        if (!std::exchange(reported_, true))
+            Log::Error("ui", "canvas scaler \"{}\": scale factor {} is not positive; using 1", name(), scaleFactor);
         return 1.0f;
     }
     if (!(referenceResolution.x > 0) || !(referenceResolution.y > 0)) {
-        Log::Error("ui", "canvas scaler \"{}\": reference resolution {}x{} is not positive; using scale 1", name(),
+        if (!std::exchange(reported_, true))
+            Log::Error("ui", "canvas scaler \"{}\": reference resolution {}x{} is not positive; using scale 1", name(),
                    referenceResolution.x, referenceResolution.y);
         return 1.0f;
     }

@@ -26,6 +26,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    mutable bool reported_ = false;  // a bad setting is logged once, not every frame
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -217,6 +218,19 @@ TEST_F(CanvasRenderTest, GreyMaterialDesaturatesAndScalerFitsTheReference) {
     EXPECT_TRUE(Near(At(100, 100), kRed));
     EXPECT_TRUE(Near(At(76, 100), kRed));  // 100 units wide at half scale: x 75..125
     EXPECT_TRUE(Near(At(73, 100), kBlack));
+}
+
+// The frame as the game runs it: the render system draws the canvases as its overlay.
+TEST_F(CanvasRenderTest, TheRenderSystemDrawsCanvasesInItsFrame) {
+    Img(root, "Green", {0, 0}, {50, 50}, Color::green());
+    engine::RenderSystem& rs = engine::RenderSystem::Get();
+    rs.SetDevice(device.get());
+    Step();
+    int w = 0, h = 0;
+    ASSERT_TRUE(device->ReadPixels(pixels, w, h));
+    EXPECT_TRUE(Near(At(100, 100), kGreen));
+    EXPECT_TRUE(Near(At(10, 10), kBlack));
+    rs.SetDevice(nullptr);
 }
 
 // A small dialog rendered once and written next to the build for a person to look at.
