@@ -53,6 +53,9 @@ NativeResult DesktopNativePlugin::Call(std::string_view name, const std::vector<
     }
     const int64_t none = -1;
     if (name == "setCallback") {
+        // A new callback object starts its ids again from 1: answers meant for the old one would
+        // reach the wrong callbacks, so they are dropped.
+        pending_.clear();
         receiver_ = ArgReceiver(args, 0);
         return {};
     }

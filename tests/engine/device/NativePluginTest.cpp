@@ -104,6 +104,18 @@ TEST_F(DesktopPluginTest, NotificationsAreRecordedAndDeviceCallsAnswerPlainText)
     EXPECT_TRUE(testing_support::LogContains("noSuchMethod", LogLevel::Error));
 }
 
+TEST_F(DesktopPluginTest, ANewCallbackObjectDropsAnswersMeantForTheOldOne) {
+    plugin.Call("init", {int32_t{1}});
+    Receiver second;
+    plugin.Call("setCallback", {&second});
+    tw.Step(2);
+    EXPECT_TRUE(rx.answers.empty());
+    EXPECT_TRUE(second.answers.empty());
+    plugin.Call("init", {int32_t{1}});
+    tw.Step(1);
+    EXPECT_EQ(second.answers.size(), 1u);
+}
+
 TEST(RecordingNativePlugin, RecordsCallsAndAnswersOnRequest) {
     RecordingNativePlugin p;
     Receiver rx;
