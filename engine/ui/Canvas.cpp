@@ -184,6 +184,13 @@ void Canvas::Walk(Transform* t, WalkState s, bool isRoot) {
 }
 
 void Canvas::Rebuild(float outputHeight) {
+    // A destroyed graphic hears OnDisable only at the end of the frame; it must not be drawn before.
+    if (!dirty_)
+        for (const Entry& e : entries_)
+            if (!e.graphic) {
+                dirty_ = listDirty_ = true;
+                break;
+            }
     if (!dirty_ && outputHeight == builtHeight_) return;
     if (listDirty_) Collect();
     dirty_ = false;

@@ -341,6 +341,15 @@ TEST_F(CanvasBatchTest, NothingIsRebuiltWhileNothingChanges) {
     EXPECT_EQ(stats.meshRebuilds, meshBuilds + 1);
 }
 
+TEST_F(CanvasBatchTest, ADestroyedGraphicIsNotDrawnEvenBeforeTheEndOfFrame) {
+    Image* a = Img(root, "A", {0, 0}, {10, 10});
+    Draw();
+    ASSERT_EQ(device.Calls().size(), 1u);
+    engine::Destroy(a->gameObject());  // OnDisable comes only with the end-of-frame flush
+    Draw();
+    EXPECT_TRUE(device.Calls().empty());
+}
+
 class Skew : public engine::BaseMeshEffect {
 public:
     void ModifyMesh(engine::MeshData& mesh) override {
