@@ -82,8 +82,8 @@ Canvas* Canvas::renderCanvas() {
 }
 
 Rect Canvas::pixelRect() const {
-    Vector2 s = fittedScreen_.x >= 0 ? fittedScreen_ : Vector2{};
-    if (s.x < 0 && World::Current()) s = World::Current()->Service<UISystem>().screenSize();
+    Vector2 s = fittedScreen_;
+    if (s.x < 0) s = World::Current() ? World::Current()->Service<UISystem>().screenSize() : Vector2{};
     return {0, 0, s.x, s.y};
 }
 

@@ -215,6 +215,8 @@ TEST_F(CanvasRenderTest, GreyMaterialDesaturatesAndScalerFitsTheReference) {
     scaler->referenceResolution = {400, 400};
     Render();
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+    EXPECT_EQ(canvas->pixelRect(), (engine::Rect{0, 0, 200, 200}));
+    EXPECT_EQ(canvas->rectTransform()->rect().size(), (Vector2{400, 400}));
     EXPECT_TRUE(Near(At(100, 100), kRed));
     EXPECT_TRUE(Near(At(76, 100), kRed));  // 100 units wide at half scale: x 75..125
     EXPECT_TRUE(Near(At(73, 100), kBlack));
