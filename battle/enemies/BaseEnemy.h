@@ -3,7 +3,8 @@
 // (tag "Enemy") and call Hit. Owned by its GameObject like any component.
 //
 // isInSceneView follows the renderer's visibility messages: it is set when the object becomes
-// visible to a camera and cleared when it becomes invisible (deactivation counts as invisible), so
+// visible to a camera and cleared when it becomes invisible (a renderer that is deactivated while
+// seen reports invisible), so
 // nothing can be shot before it has entered the screen. Derived classes ignore hits while it is false.
 // Hit may be called from a contact callback; it may despawn or destroy the enemy.
 #include "engine/core/Component.h"
@@ -21,9 +22,6 @@ public:
 
     void OnBecameVisible() override { isInSceneView = true; }
     void OnBecameInvisible() override { isInSceneView = false; }
-    // A pooled object is deactivated without a last visibility message in every engine path; clearing
-    // here keeps a reused enemy from starting as visible.
-    void OnDisable() override { isInSceneView = false; }
 };
 
 }  // namespace Game
