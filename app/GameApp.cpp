@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/Registration.h"
 
 #include <SDL.h>
 
@@ -25,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/ui/UIModule.h"
 #include "engine/input/ScriptInputSource.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
@@ -68,7 +70,7 @@ int RunGame(const AppOptions& o) {
     engine::Log::Info("app", "data folder {}", folders.userData());
 
     // Modules.
-    engine::RegisterAssetTypes();
+    RegisterGameTypes();
     std::vector<std::string> roots{resources};
 #ifdef SKY_GENERATED_RESOURCES
     if (std::filesystem::is_directory(SKY_GENERATED_RESOURCES)) roots.push_back(SKY_GENERATED_RESOURCES);
@@ -117,6 +119,7 @@ int RunGame(const AppOptions& o) {
         if (!device) return 1;
     }
     engine::RenderSystem& rendering = engine::InstallRendering(world, device.get());
+    engine::InstallUI(world);
     if (!device) rendering.SetHeadlessScreenSize(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
     // Pointer hits on colliders go through the main camera.
     engine::Physics2D::SetScreenToWorld([](engine::Vector2 s) {

@@ -151,7 +151,8 @@ CONFIG = {
     "BuyRate": 1.04,
     "BuyMaxLv": 6,
     "BuyMinLv": 10,
-    "OtherVer": "_Dragon",
+    # No "OtherVer": the game is themed as planes, so the plain text keys stand (a theme such as
+    # "_Dragon" would pick the keys' variants).
     "SignReward": {"1": 10, "2": 15, "3": 20, "4": 25, "5": 30, "6": 40, "7": 60},
     "LuckySpin": [
         {"itemId": 1, "amount": 10, "randomV": 30},

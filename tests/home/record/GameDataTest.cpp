@@ -57,13 +57,13 @@ TEST_F(GameDataTest, FirstStartSavesTheDefaultRecordExactly) {
               "\"curr_plane_index\":0,\"MergePlaneHelp\":false,\"RankHelp\":false,\"RestStrengthCount\":30,"
               "\"RankHelp2\":false,\"RankHelp1\":false,\"ExploreHelp\":false,\"AutoMergeHelp\":false,"
               "\"SpeedX2Help\":false,\"PlayHelp\":false,\"PushRepeat\":true,\"FirstLuckyPrize\":true}");
-    // The daily reminder, once, at 08:30, with the theme's text.
+    // The daily reminder, once, at 08:30, with the plain text (no theme).
     GameClient::NotificationModule* n = GameClient::Client::Ins()->Notification;
     ASSERT_EQ(n->RepeatDayMessage.size(), 1u);
     EXPECT_EQ(n->RepeatDayMessage[0]->Time.Hour, 8);
     EXPECT_EQ(n->RepeatDayMessage[0]->Time.Minute, 30);
-    EXPECT_EQ(GameData::OtherVer, std::optional<std::string>("_Dragon"));
-    EXPECT_EQ(n->RepeatDayMessage[0]->Message, "A new day has begun. Come and merge stronger dragons!");
+    EXPECT_EQ(GameData::OtherVer, std::nullopt) << "the configuration sets no theme";
+    EXPECT_EQ(n->RepeatDayMessage[0]->Message, "A new day has begun. Come and merge stronger planes!");
 }
 
 TEST_F(GameDataTest, SaveBeforeLoadWritesNothing) {
