@@ -1,0 +1,82 @@
+#include "ui/framework/ModMenu.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/PathTween.h"
+#include "foundation/core/TimeUtil.h"
+#include "home/data/Defines.h"
+#include "home/data/GameMaster.h"
+#include "platform/client/Client.h"
+#include "platform/modules/QuibGameCenter.h"
+#include "platform/native/NativeModule.h"
+
+namespace UI {
+
+void ModMenu::OnAwake() {
+    if (!GameMaster::instance() && gameMaster) engine::Instantiate(*gameMaster);
+    engine::PathTween::Set2DMode(true);
+    if (engine::SceneManager::GetActiveScene().name() == "Main") Cover(std::vector<std::string>{kHomeBaseScreen});
+}
+
+void ModMenu::Start() {
+    if (engine::Text* label = versionLabel.get()) label->SetText(VersionText());
+}
+
+std::string ModMenu::VersionText() const {
+    GameClient::Client* client = GameClient::Client::Ins();
+    std::string version = client && client->Config ? client->Config->Version : std::string();
+    int32_t patch = updateService_ ? updateService_->PatchVersionCode() : 0;
+    return "ver:" + version + "." + std::to_string(patch);
+}
+
+void ModMenu::OnApplicationPause(bool paused) {
+    if (!paused && passUpdateTime != 0) CheckUpdateIfNeed();
+}
+
+void ModMenu::CheckUpdateIfNeed() {
+    if (UI::TimeUtil::Timestamp() - passUpdateTime <= kRecheckSeconds) return;
+    if (!updateService_) {
+        engine::Log::Warning("ui", "no update manager to check for updates");
+        return;
+    }
+    auto data = std::make_shared<QuibPlugin::Data::Json::JObject>();
+    data->Add("appId", std::string(GameClient::Defines::QUIB_GAME_CENTER_APPID));
+    GameClient::Client* client = GameClient::Client::Ins();
+    GameClient::NativeModule* native = client ? client->Native : nullptr;
+    data->Add("pkgType", native ? native->GetPkgType() : std::string());
+    data->Add("udid", native ? native->GetDeviceID() : std::string());
+    updateService_->CheckUpdate(QuibPlugin::QuibGameCenter::CheckUpdateURL(), data, *this);
+}
+
+void ModMenu::RestartIfUpdate() {
+    if (hasPatch != 2) return;
+    if (GameClient::Client* client = GameClient::Client::Ins()) client->RestartGame();
+    else engine::Log::Error("ui", "a patch is in place but there is no client to restart the game");
+    hasPatch = 0;
+}
+
+void ModMenu::OnPassUpdate() {
+    passUpdateTime = UI::TimeUtil::Timestamp();
+    if (hasPatch == 1) hasPatch = 2;
+    RestartIfUpdate();
+}
+
+void ModMenu::OnFindMainUpdate(const std::string&) {
+    if (updateService_) updateService_->GoToMainUpdate();
+}
+
+void ModMenu::OnFindPatchUpdate(const std::string& info, int64_t size) {
+    engine::Log::Info("ui", "Find patch: {0}, {1}", info, size);
+    hasPatch = 1;
+    if (updateService_) updateService_->GotoPatchUpdate();
+}
+
+void ModMenu::OnPatchDownloadProgress(const std::string&, float, int, int) { engine::Log::Info("ui", "Updating..."); }
+void ModMenu::OnPatchDownloadFail(const std::string&) {}
+void ModMenu::OnPatchDownloadFinish() { engine::Log::Info("ui", "Update Finished"); }
+void ModMenu::OnVerifyStart() {}
+void ModMenu::OnVerifyFail() {}
+void ModMenu::OnVerifySuccess() {}
+void ModMenu::OnError(const std::string& error) { engine::Log::Error("ui", "热更新出错: {}", error); }
+
+}  // namespace UI

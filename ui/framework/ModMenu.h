@@ -1,0 +1,82 @@
+#pragma once
+// ModMenu: the game's one screen module, the UIMod<ModMenu> stack on the UI root of each scene; every
+// screen is opened onto it (UIMod<ModMenu>::Ins()->Overlay / Cover) and closed from it (Back).
+// When created it makes sure the start-up object exists (instantiating `gameMaster` when no start-up
+// component is alive), switches path tweens to 2D and, in scene "Main", covers the stack with the
+// home HUD "UI/MainBaseDialog". At start it shows the version on `versionLabel`. It is the listener of
+// the update manager: it re-checks for updates on resume (once a check passed more than three hours
+// ago), lets found patches download, and restarts the game once a patch is in place.
+//
+// The update manager is reached through UpdateService (installed by whoever owns the manager); with
+// none installed the module does not check and shows patch version 0. Owned by its scene's UI root;
+// main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Template.h"
+#include "engine/ui/Text.h"
+#include "foundation/json/JObject.h"
+#include "ui/framework/UIMod.h"
+
+namespace UI {
+
+class ModMenu;
+
+// What the module asks of the update manager.
+class UpdateService {
+public:
+    virtual ~UpdateService() = default;
+    // Starts a check; the manager reports to `listener` through its listener operations.
+    virtual void CheckUpdate(const std::string& url, QuibPlugin::Data::Json::JObjectPtr data, ModMenu& listener) = 0;
+    virtual void GoToMainUpdate() = 0;
+    virtual void GotoPatchUpdate() = 0;
+    virtual int32_t PatchVersionCode() const = 0;
+};
+
+class ModMenu : public QuibUI::UIMod<ModMenu> {
+public:
+    static constexpr int64_t kRecheckSeconds = 10800;
+    static constexpr const char* kHomeBaseScreen = "UI/MainBaseDialog";
+
+    static inline int64_t passUpdateTime = 0;
+    int32_t hasPatch = 0;
+    engine::Ref<engine::Text> versionLabel;
+    std::shared_ptr<engine::Template> gameMaster;
+    // The frame whose Escape release a back button has answered (one Back per press).
+    int64_t escapeFrame = -1;
+
+    static void SetUpdateService(std::shared_ptr<UpdateService> service) { updateService_ = std::move(service); }
+    static UpdateService* GetUpdateService() { return updateService_.get(); }
+
+    void CheckUpdateIfNeed();
+    void RestartIfUpdate();
+    // "ver:" + the client's version + "." + the patch version code.
+    std::string VersionText() const;
+
+    // ---- The update manager's listener operations ----
+    virtual void OnPassUpdate();
+    virtual void OnFindMainUpdate(const std::string& info);
+    virtual void OnFindPatchUpdate(const std::string& info, int64_t size);
+    virtual void OnPatchDownloadProgress(const std::string& patchName, float currentProgress, int currentPatch,
+                                         int totalPatch);
+    virtual void OnPatchDownloadFail(const std::string& error);
+    virtual void OnPatchDownloadFinish();
+    virtual void OnVerifyStart();
+    virtual void OnVerifyFail();
+    virtual void OnVerifySuccess();
+    virtual void OnError(const std::string& error);
+
+protected:
+    void OnAwake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    static inline std::shared_ptr<UpdateService> updateService_;
+};
+
+// A second module type; nothing opens screens on it.
+class ModTip : public QuibUI::UIMod<ModTip> {};
+
+}  // namespace UI

@@ -1,0 +1,3 @@
+#include "ui/framework/UIItemPool.h"
+
+void UIItemPool::OnDestroy() { Clean(true); }
