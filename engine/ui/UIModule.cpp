@@ -19,6 +19,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIControls.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -232,6 +233,8 @@ void RegisterUITypes() {
     r.Class<EventSystem>("EventSystem")
         .Base<UIBehaviour>()
         .Property("pixelDragThreshold", &EventSystem::pixelDragThreshold, &EventSystem::SetPixelDragThreshold);
+
+    RegisterUIControlTypes();
 }
 
 UISystem& InstallUI(World& world) {
