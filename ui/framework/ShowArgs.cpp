@@ -54,8 +54,11 @@ std::string ShowArgsRegistry::Mismatch(const ShowArgs& args, size_t index, size_
     for (size_t i = 0; i < args.size(); ++i) given += (i ? ", " : "") + args[i].TypeName();
     if (!parameterType)
         return fmt::format("{} argument(s) [{}] for {} parameter(s)", args.size(), given, parameters);
+    std::string param = Demangle(parameterType);
+    if (param == "int") param = "int32";
+    else if (param == "long") param = "int64";
     return fmt::format("argument {} is {}, parameter {} is {} (arguments [{}])", index, args[index].TypeName(), index,
-                       Demangle(parameterType), given);
+                       param, given);
 }
 
 }  // namespace QuibUI

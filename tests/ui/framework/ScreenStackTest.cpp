@@ -122,4 +122,137 @@ TEST_F(ScreenStackTest, EachOperationSendsItsHooksInOrder) {
         EXPECT_EQ(got, c.hooks);
     }
 }
+
+TEST_F(ScreenStackTest, PooledInstancesAreReusedInTheOrderTheyCameBack) {
+    UIGroupPtr first = Overlay("A");
+    UIGroupPtr second = Overlay("A");
+    engine::GameObject* a1 = InstanceOf(first);
+    engine::GameObject* a2 = InstanceOf(second);
+    ASSERT_NE(a1, a2);
+    menu->Back(false);  // a2 goes back first
+    menu->Back(false);
+    EXPECT_TRUE(menu->Pages().empty());
+    // Pooled: inactive, under the module's object; the holders are gone.
+    for (engine::GameObject* a : {a1, a2}) {
+        ASSERT_TRUE(a->IsAlive());
+        EXPECT_FALSE(a->activeSelf());
+        EXPECT_EQ(a->transform()->parent(), canvas->transform());
+    }
+    EXPECT_FALSE(first->groupObject());
+    EXPECT_EQ(InstanceOf(Overlay("A")), a2);
+    EXPECT_EQ(InstanceOf(Overlay("A")), a1);
+}
+
+TEST_F(ScreenStackTest, GroupHolderStretchesOverTheModuleAndBackDestroysIt) {
+    UIGroupPtr g = menu->Overlay(Names{"Test/A", "Test/B"});
+    engine::GameObject* holder = g->groupObject();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->name(), "Group");
+    EXPECT_EQ(holder->transform()->parent(), canvas->transform());
+    EXPECT_EQ(holder->transform()->GetSiblingIndex(), canvas->transform()->childCount() - 1);
+    auto* rt = dynamic_cast<engine::RectTransform*>(holder->transform());
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->anchorMin(), engine::Vector2(0, 0));
+    EXPECT_EQ(rt->anchorMax(), engine::Vector2(1, 1));
+    EXPECT_EQ(rt->pivot(), engine::Vector2(0.5f, 0.5f));
+    EXPECT_EQ(rt->offsetMin(), engine::Vector2(0, 0));
+    EXPECT_EQ(rt->offsetMax(), engine::Vector2(0, 0));
+    // Items in template order, under the holder.
+    ASSERT_EQ(g->Items().size(), 2u);
+    EXPECT_EQ(RecorderOf(g)->tag, "A");
+    EXPECT_EQ(InstanceOf(g, 1)->GetComponent<Recorder>()->tag, "B");
+    EXPECT_EQ(InstanceOf(g, 1)->transform()->parent(), holder->transform());
+
+    engine::Ref<engine::GameObject> a(InstanceOf(g));
+    menu->Back(true);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(holder->IsAlive());
+}
+
+TEST_F(ScreenStackTest, CoverHidesThePageBeneathAndBackShowsItAgain) {
+    UIGroupPtr a = Overlay("A");
+    engine::GameObject* ins = InstanceOf(a);
+    Cover("C");
+    EXPECT_FALSE(ins->activeSelf());
+    ASSERT_EQ(menu->Pages().size(), 2u);
+    EXPECT_EQ(menu->Pages()[0]->GroupCount(), 1);
+    menu->Back(true);
+    EXPECT_TRUE(ins->activeSelf());
+    EXPECT_EQ(menu->Pages().size(), 1u);
+}
+
+TEST_F(ScreenStackTest, PassesSkipScreensDestroyedByACleanedPool) {
+    Overlay("A");
+    UIGroupPtr b = Overlay("B");
+    // The language switch: the pool destroys every instance, then the stack is covered.
+    menu->Clean(true);
+    Cover("C");
+    Frame();  // the destroyed instances are freed
+    HookLog().clear();
+    menu->Back(true);  // uncovers a page whose screens are gone
+    EXPECT_EQ(HookLog().size(), 2u);
+    menu->Back(true);
+    menu->Back(true);
+    EXPECT_TRUE(menu->Pages().empty());
+    EXPECT_EQ(HookLog().size(), 2u);  // only C's close and despawn
+}
+
+TEST_F(ScreenStackTest, MissingTemplatesAreLeftOutAndNothingOpensWithoutAny) {
+    testing_support::ExpectErrors guard;
+    Overlay("A");
+    HookLog().clear();
+    EXPECT_EQ(menu->Overlay(Names{"Test/Nope"}), nullptr);
+    EXPECT_TRUE(HookLog().empty());  // the group beneath was not paused
+    EXPECT_EQ(menu->Pages().size(), 1u);
+    EXPECT_EQ(menu->Cover(Names{"Test/Nope"}), nullptr);
+    EXPECT_EQ(menu->Pages().size(), 1u);
+    EXPECT_TRUE(testing_support::LogContains("Test/Nope"));
+
+    UIGroupPtr g = menu->Overlay(Names{"Test/Nope", "Test/B"});
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->Items().size(), 1u);
+    EXPECT_EQ(RecorderOf(g)->tag, "B");
+}
+
+TEST_F(ScreenStackTest, BackOnAnEmptyStackLogsAndChangesNothing) {
+    testing_support::ExpectErrors guard;
+    menu->Back(true);
+    EXPECT_TRUE(testing_support::LogContains("没有任何界面可以回退", engine::LogLevel::Error));
+    menu->BackTo(nullptr, true);
+    EXPECT_TRUE(testing_support::LogContains("fail", engine::LogLevel::Error));
+    EXPECT_TRUE(menu->Pages().empty());
+}
+
+TEST_F(ScreenStackTest, APooledInstanceDestroyedElsewhereIsSkippedWithAnError) {
+    engine::GameObject* a1 = InstanceOf(Overlay("A"));
+    engine::GameObject* a2 = InstanceOf(Overlay("A"));
+    menu->Back(false);
+    menu->Back(false);
+    engine::Destroy(a2);  // the one pooled longest
+    testing_support::ExpectErrors guard;
+    EXPECT_EQ(InstanceOf(Overlay("A")), a1);
+    EXPECT_TRUE(testing_support::LogContains("回收池中的一个实例为空", engine::LogLevel::Error));
+}
+
+class SingleScreen : public QuibUI::SingleUiBehaviour<SingleScreen> {};
+
+TEST_F(ScreenStackTest, SingleScreenInstanceFollowsTheShownScreen) {
+    engine::TypeRegistry::Get().Class<SingleScreen>("SingleScreen").Base<QuibUI::UIBehaviour>();
+    Screen("S", R"(, {"type": "SingleScreen"})");
+    EXPECT_EQ(SingleScreen::Ins(), nullptr);
+    UIGroupPtr s1 = Overlay("S");
+    UIGroupPtr s2 = Overlay("S");
+    SingleScreen* second = InstanceOf(s2)->GetComponent<SingleScreen>();
+    EXPECT_EQ(SingleScreen::Ins(), second);
+    // Closing the older screen of the class leaves the shown one.
+    menu->BackTo(s1.get(), true);  // closes s2
+    EXPECT_EQ(SingleScreen::Ins(), nullptr);
+    UIGroupPtr s3 = Overlay("S");
+    SingleScreen* third = InstanceOf(s3)->GetComponent<SingleScreen>();
+    EXPECT_EQ(SingleScreen::Ins(), third);
+    // s1 closes while s3 is the shown one: s3 stays.
+    s1->SendLeaveStack();
+    EXPECT_EQ(SingleScreen::Ins(), third);
+}
+
 }  // namespace screen_test

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -99,6 +103,11 @@ public:
             .Field("tag", &Recorder::tag)
             .Field("openOnShow", &Recorder::openOnShow);
         engine::InstallTweens(world());
+        // Sprites of the templates need a device for their textures.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        device = engine::SdlRenderDevice::CreateOffscreen(72, 128);
+        ASSERT_NE(device, nullptr);
+        engine::InstallRendering(world(), device.get());
         engine::InstallUI(world());
         engine::Input::SetCurrent(&input);
 
@@ -118,7 +127,8 @@ public:
         UI::ModMenu::SetUpdateService(nullptr);
         UI::ModMenu::passUpdateTime = 0;
         engine::Input::SetCurrent(nullptr);
-        tw.world.reset();
+        tw.world.reset();  // graphics hold textures of the device
+        device.reset();
         std::error_code ec;
         fs::remove_all(root, ec);
     }
@@ -150,6 +160,7 @@ public:
     }
 
     testing_support::TestWorld tw;
+    std::unique_ptr<engine::SdlRenderDevice> device;
     engine::InputState input;
     fs::path root;
     engine::GameObject* canvas = nullptr;
