@@ -1,0 +1,10 @@
+#include "foundation/utility/CommonPlayerSetting.h"
+
+#include "engine/core/Time.h"
+#include "foundation/utility/ScreenSleep.h"
+
+void CommonPlayerSetting::Awake() {
+    engine::Time::SetTargetFrameRate(targetFrameRate);
+    // Only ever switched on: a scene without the flag leaves an earlier choice alone.
+    if (neverSleep) ScreenSleep::SetNeverSleep(true);
+}
