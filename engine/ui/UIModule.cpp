@@ -163,6 +163,8 @@ void RegisterUITypes() {
         .Base<MaskableGraphic>()
         .Field("sprite", &Image::sprite_)
         .Property("type", &Image::type, &Image::SetType)
+        // A template's "type" names the component's class: there the image's type is "imageType".
+        .Property("imageType", &Image::type, &Image::SetType)
         .Property("preserveAspect", &Image::preserveAspect, &Image::SetPreserveAspect)
         .Property("fillCenter", &Image::fillCenter, &Image::SetFillCenter)
         .Property("fillMethod", &Image::fillMethod, &Image::SetFillMethod)

@@ -3,7 +3,11 @@
 // canvas origin, and colour comparison with a tolerance.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/UIControls.h"
+#include "engine/ui/UIMethodRegistry.h"
 #include "tests/engine/ui/UITestSupport.h"
 
 namespace controls_test {
@@ -20,6 +24,26 @@ inline ::testing::AssertionResult ColorNear(engine::Color got, engine::Color wan
                                          << ") want (" << want.r << ", " << want.g << ", " << want.b << ", " << want.a
                                          << ")";
 }
+
+// The component that event bindings call in these tests ("ClickCounter").
+class ClickCounter : public engine::MonoBehaviour {
+public:
+    void Count() { ++count; }
+    void Add(int n) { count += n; }
+    void Volume(float v) { volume = v; }
+    void Name(std::string s) { name = std::move(s); }
+    int count = 0;
+    float volume = -1;
+    std::string name;
+
+    static void Register() {
+        engine::TypeRegistry::Get().Class<ClickCounter>("ClickCounter").Base<engine::MonoBehaviour>().Method(
+            "Count", &ClickCounter::Count);
+        engine::UIMethodRegistry::Register<ClickCounter, int>("ClickCounter", "Add", &ClickCounter::Add);
+        engine::UIMethodRegistry::Register<ClickCounter, float>("ClickCounter", "Volume", &ClickCounter::Volume);
+        engine::UIMethodRegistry::Register<ClickCounter, std::string>("ClickCounter", "Name", &ClickCounter::Name);
+    }
+};
 
 class ControlsTest : public ui_test::UITest {
 protected:

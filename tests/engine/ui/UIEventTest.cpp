@@ -53,27 +53,13 @@ TEST(UIEventTest, ListenersMayLeaveJoinAndReenterDuringInvoke) {
     EXPECT_EQ(e.listenerCount(), 0);
 }
 
-// The component that bindings call in these tests.
-class ClickCounter : public engine::MonoBehaviour {
-public:
-    void Count() { ++count; }
-    void Add(int n) { count += n; }
-    void Volume(float v) { volume = v; }
-    void Name(std::string s) { name = std::move(s); }
-    int count = 0;
-    float volume = -1;
-    std::string name;
-};
+using controls_test::ClickCounter;
 
 class BindingTest : public controls_test::ControlsTest {
 protected:
     void SetUp() override {
         ControlsTest::SetUp();
-        engine::TypeRegistry::Get().Class<ClickCounter>("ClickCounter").Base<engine::MonoBehaviour>().Method(
-            "Count", &ClickCounter::Count);
-        engine::UIMethodRegistry::Register<ClickCounter, int>("ClickCounter", "Add", &ClickCounter::Add);
-        engine::UIMethodRegistry::Register<ClickCounter, float>("ClickCounter", "Volume", &ClickCounter::Volume);
-        engine::UIMethodRegistry::Register<ClickCounter, std::string>("ClickCounter", "Name", &ClickCounter::Name);
+        ClickCounter::Register();
     }
     // A template with a Counter object, a Popup object and a Button whose onClick is `bindings`, and a
     // slider whose onValueChanged is `sliderBindings`.
