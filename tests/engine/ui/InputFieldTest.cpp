@@ -30,6 +30,11 @@ protected:
         field->onValueChanged.AddListener([this](std::string s) { changes.push_back(std::move(s)); });
         field->onEndEdit.AddListener([this](std::string s) { ends.push_back(std::move(s)); });
     }
+    // A field still focused ends its edit when the world goes; its listeners write to this fixture.
+    void TearDown() override {
+        ControlsTest::TearDown();
+        tw.world.reset();
+    }
     void Key(engine::KeyCode k) {
         input.SetKey(k, true);
         Frame();
