@@ -1,0 +1,7 @@
+#include "battle/enemies/EnemyPool.h"
+
+namespace Game {
+
+void EnemyPool::OnDestroy() { Clean(true); }
+
+}  // namespace Game
