@@ -135,6 +135,23 @@ TEST_F(BindingTest, BindingsCallMethodsWithoutWithAndFromTheEventsArgument) {
     EXPECT_FALSE(written[0].Contains("argument"));
 }
 
+TEST_F(BindingTest, ACopyOfALiveObjectCallsItsOwnTargets) {
+    engine::GameObject* original = Build(R"([{"target": "Counter", "type": "ClickCounter", "method": "Count"}])");
+    ASSERT_NE(original, nullptr);
+    ClickCounter* originalCounter = counter;
+    engine::GameObject* copy = engine::Instantiate(original, root->transform());
+    ASSERT_NE(copy, nullptr);
+    auto* copyButton = copy->GetComponentInChildren<engine::Button>();
+    auto* copyCounter = copy->GetComponentInChildren<ClickCounter>();
+    ASSERT_NE(copyButton, nullptr);
+    ASSERT_NE(copyCounter, nullptr);
+    ASSERT_NE(copyCounter, originalCounter);
+    EXPECT_EQ(copyButton->onClick.GetPersistentEventCount(), 1);
+    copyButton->Press();
+    EXPECT_EQ(copyCounter->count, 1);
+    EXPECT_EQ(originalCounter->count, 0);
+}
+
 TEST_F(BindingTest, BadBindingsAreLoggedWithTheTemplatePathAndLeftOut) {
     struct Case {
         const char* binding;
