@@ -4,6 +4,7 @@
 // emission is called from the next emission on.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,7 @@ public:
 
     Id Subscribe(Listener fn) {
         Id id = ++nextId_;
-        listeners_.push_back({id, std::move(fn)});
+        listeners_.push_back({id, std::make_shared<Listener>(std::move(fn))});
         return id;
     }
     void Unsubscribe(Id id) {
@@ -33,9 +34,9 @@ public:
         size_t n = listeners_.size();
         for (size_t i = 0; i < n; ++i) {
             if (listeners_[i].id == 0) continue;
-            // Copy: the listener may unsubscribe itself, which must not destroy the running closure.
-            Listener fn = listeners_[i].fn;
-            fn(args...);
+            // Keep the closure alive: the listener may unsubscribe itself (no copy of the function).
+            std::shared_ptr<Listener> fn = listeners_[i].fn;
+            (*fn)(args...);
         }
         --depth_;
         if (depth_ == 0) Compact();
@@ -54,7 +55,7 @@ public:
 private:
     struct Entry {
         Id id;
-        Listener fn;
+        std::shared_ptr<Listener> fn;
     };
     void Compact() {
         if (!dirty_) return;
