@@ -3,9 +3,9 @@
 // (tag "Enemy") and call Hit. Owned by its GameObject like any component.
 //
 // isInSceneView follows the renderer's visibility messages: it is set when the object becomes
-// visible to a camera and cleared when it becomes invisible (a renderer that is deactivated while
-// seen reports invisible), so
-// nothing can be shot before it has entered the screen. Derived classes ignore hits while it is false.
+// visible to a camera and cleared when it becomes invisible (a renderer deactivated while seen
+// reports invisible), so nothing can be shot before it has entered the screen. Derived classes
+// ignore hits while it is false.
 // Hit may be called from a contact callback; it may despawn or destroy the enemy.
 #include "engine/core/Component.h"
 

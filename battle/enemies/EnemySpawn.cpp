@@ -43,6 +43,8 @@ void EnemySpawn::OnDestroy() {
 }
 
 void EnemySpawn::InitData(const LevelEnemySpawnData& data) {
+    // A second level start must not leave the first level's waves running beside the new ones.
+    StopAllCoroutines();
     cdmin = data.cdmin;
     cdmax = data.cdmax;
     wavemin = data.wavemin;

@@ -40,6 +40,7 @@ public:
     std::vector<engine::Ref<Enemy>> allBoardEnemy;
     std::vector<GameClient::EnemyData> datas;
 
+    // Stops waves still running from an earlier call first.
     void InitData(const LevelEnemySpawnData& data);
     // Stops the waves and every running path group.
     void StopSpawnEnemy();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/enemies/Enemy.h"
+#include "battle/player/BaseBullet.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -159,6 +160,19 @@ TEST_F(EnemyHitTest, AHitShowsTheBarAndFlashesRed) {
     EXPECT_EQ(enemy->plane->color(), Color::white());
     EXPECT_TRUE(destroyed.empty());
     EXPECT_TRUE(tasks.empty());
+}
+
+TEST_F(EnemyHitTest, ABulletHitsWithItsPower) {
+    auto* bullet = GameObject::Create("Bullet")->AddComponent<Game::BaseBullet>();
+    bullet->Power = 26;
+    enemy->Hit(bullet);
+    EXPECT_EQ(enemy->curLife, 26);
+    EXPECT_FLOAT_EQ(enemy->barFill(), 0.5f);
+    enemy->Hit(nullptr);
+    EXPECT_EQ(enemy->curLife, 26);
+    Game::BaseEnemy* base = enemy;
+    base->Hit(bullet);
+    EXPECT_EQ(DestroyedCount(enemy), 1);
 }
 
 TEST_F(EnemyHitTest, AKillCountsOnceEvenWithTwoHitsInOneStep) {
