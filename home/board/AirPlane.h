@@ -1,0 +1,86 @@
+#pragma once
+// AirPlane: a plane on the home board, a sprite object parented under a place. The player presses,
+// drags and lets it go; where it lands decides: an empty place (it moves), a plane of its level (the
+// two merge into the next level), another plane (they swap), the delete bin (dismantled for half the
+// price of a new one), anywhere else (it flies back). On a combat place it takes the combat look
+// (smaller, fire, weapon medal, drift) and the place's weapon driver fires at its weapon level.
+//
+// Made from the template "UI/Plane" by ParkingManager::SpawnAPlane; destroyed by a merge or a
+// dismantle, or with the scene. Main thread only. Pointer callbacks come from the physics module;
+// tweens and the merge timer refer to planes by weak reference, so a plane may vanish meanwhile.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "home/data/BasePlayerData.h"
+
+class ParkingPlace;
+
+class AirPlane : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kMergeEffect = "UI/MergeEffect";
+    static constexpr int kRestOrder = 4;
+    static constexpr int kHeldOrder = 10;
+    static constexpr float kCombatScale = 0.5f;
+    static constexpr float kParkScale = 0.6f;
+    static constexpr float kBinDistance = 0.5f;
+    static constexpr float kManualMergeDelay = 0.4f;
+    static constexpr float kAutoMergeDelay = 0.6f;
+    static constexpr int kMergeTask = 1001;
+
+    int level = 0;
+    float speed = 0;
+    std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
+    engine::Ref<engine::GameObject> fire;
+    engine::Ref<engine::SpriteRenderer> medal;
+    // The drift component (enabled only in the combat look); optional.
+    engine::Ref<engine::Behaviour> randomMove;
+    engine::Ref<ParkingPlace> parkingPlace;
+
+    int CombatPower() const { return _data.CombatEffectiveness; }
+    int weaponLevel() const { return _weaponLevel; }
+    bool isMerging() const { return _isMerging; }
+    // The player holds this plane (pressed and not yet let go).
+    bool isPressed() const { return _isPressed; }
+    const GameClient::BasePlayerData& data() const { return _data; }
+
+    void SetPlane(int index);
+    void RefreshWeapon(bool run);
+    void OriginWeaponLevel();
+    void AddWeaponLevel(int add);
+    void SpeedStart();
+    void SpeedStop();
+    void IntoOrBackCombat(bool into);
+    void MoveToPlace(ParkingPlace* nearPlace);
+    void MoveToOriginal();
+    void Merge(AirPlane* plane2, bool autoMerge);
+    void DismantlePlane();
+    void PromoteLevel(AirPlane* plane);
+    void UpgradeLevel(int add);
+    void MergeEffect(engine::Transform* parent);
+    void MouseUp();
+    // The arrival of a merged plane (the animation "MergeDone", or a scale-up without an animator).
+    void PlayArrival();
+
+    void Awake() override;
+    void OnMouseDown() override;
+    void OnMouseDrag() override;
+    void OnMouseUp() override;
+    void OnDisable() override;
+
+private:
+    void Release();
+    void SetSortingOrder(int order);
+    void FinishMerge(AirPlane* plane2, bool autoMerge);
+    void PlayState(const char* state);
+
+    engine::Ref<engine::BoxCollider2D> _boxCollider2D;
+    GameClient::BasePlayerData _data;
+    int _weaponLevel = 0;
+    bool _isMerging = false;
+    bool _isPressed = false;
+    engine::Tween _moveTween;
+    engine::Tween _scaleTween;
+};

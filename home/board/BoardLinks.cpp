@@ -1,0 +1,21 @@
+#include "home/board/BoardLinks.h"
+
+#include "platform/client/Client.h"
+#include "platform/modules/AnalytcsModule.h"
+
+BoardLinks& BoardLinks::Get() {
+    static BoardLinks links;
+    return links;
+}
+
+void BoardLinks::Reset() {
+    Get() = BoardLinks{};
+    PlaneIsPress = false;
+}
+
+void BoardLinks::SendEvent(const std::string& id, const std::string& key, const std::string& value) {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client || !client->Analytcs) return;
+    GameClient::StatParams params{{key, value}};
+    client->Analytcs->Event(id, "", &params);
+}
