@@ -26,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UIModule.h"
 #include "engine/input/ScriptInputSource.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -132,7 +133,12 @@ int RunGame(const AppOptions& o) {
         engine::SdlRenderDevice* dev = device.get();
         windowInput = std::make_unique<engine::SdlInputSource>(
             kDesignHeight, [dev](engine::Vector2 p) { return dev->WindowToDesign(p); });
+        // Typed text reaches the focused input field.
+        windowInput->SetEventHook([](const SDL_Event& e) {
+            if (e.type == SDL_TEXTINPUT) engine::InputField::SendTextInput(e.text.text);
+        });
     }
+    bool textInput = false;
     bool quit = false;
     world.AddHook(engine::FramePhase::Input, [&] {
         input.BeginFrame();
@@ -143,6 +149,14 @@ int RunGame(const AppOptions& o) {
         if (auto p = input.TakePauseRequest()) world.SendApplicationPause(*p);
         if (auto shot = input.TakeScreenshotRequest()) rendering.RequestScreenshot(*shot);
         if (device && input.GetKeyDown(engine::KeyCode::F11)) device->ToggleFullscreen();
+        if (windowInput) {
+            bool wanted = engine::InputField::focused() != nullptr;
+            if (wanted != textInput) {
+                textInput = wanted;
+                if (wanted) SDL_StartTextInput();
+                else SDL_StopTextInput();
+            }
+        }
     });
 
     world.LoadScene(o.scene);
