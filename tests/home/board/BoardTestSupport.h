@@ -134,8 +134,8 @@ protected:
     }
 
     // A second run: the store written as at quit, everything built anew over the same folder.
-    void Restart() {
-        tw->world->SendApplicationPause(true);
+    void Restart(bool saveBoardFirst = true) {
+        if (saveBoardFirst) tw->world->SendApplicationPause(true);
         ASSERT_TRUE(engine::PlayerPrefs::Save());
         BoardLinks::Reset();
         Vorlash::Utils::ClearCache();
