@@ -7,21 +7,20 @@
 namespace Game {
 
 void Bullet::MoveBullet(float targetPosX) {
-    if (slide_.running()) StopCoroutine(slide_);
-    slide_ = StartCoroutine(Slide(targetPosX));
+    targetPosX_ = targetPosX;
+    slide_.Start(kSlideStep);
 }
 
-engine::Routine Bullet::Slide(float targetPosX) {
-    for (;;) {
-        co_await engine::WaitForSeconds(kSlideStep);
-        engine::Vector3 p = transform()->localPosition();
-        if (std::fabs(p.x - targetPosX) <= kSlideDone) co_return;
-        transform()->SetLocalPosition({engine::Mathf::Lerp(p.x, targetPosX, kSlideFraction), p.y, 0});
+void Bullet::Update() {
+    if (!slide_.Due()) return;
+    engine::Vector3 p = transform()->localPosition();
+    if (std::fabs(p.x - targetPosX_) <= kSlideDone) {
+        slide_.Stop();
+        return;
     }
+    transform()->SetLocalPosition({engine::Mathf::Lerp(p.x, targetPosX_, kSlideFraction), p.y, 0});
 }
 
 void Bullet::OnTriggerEnter2D(engine::Collider2D* other) { HitAndReturn(other, false); }
-
-void Bullet::OnDisable() { slide_ = {}; }
 
 }  // namespace Game

@@ -1,9 +1,10 @@
 #pragma once
 // Bullet: a straight player bullet that may slide sideways into a lane (MoveBullet). It hits what
 // touches it when the other collider's own object is tagged "Enemy". Owned by its GameObject; its
-// forward motion comes from its template (a BulletMove component).
+// forward motion comes from its template (a BulletMove component). The slide steps with the
+// routines' wait rule (GameTimeSteps) and ends when the bullet is despawned.
 #include "battle/player/BaseBullet.h"
-#include "engine/core/Routine.h"
+#include "battle/player/GameTimeSteps.h"
 
 namespace Game {
 
@@ -14,15 +15,17 @@ public:
     void MoveBullet(float targetPosX);
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
-    void OnDisable() override;
+    void Update() override;
+    void OnDisable() override { slide_.Stop(); }
+    bool sliding() const { return slide_.running(); }
 
     static constexpr double kSlideStep = 0.02;
     static constexpr float kSlideFraction = 0.15f;
     static constexpr float kSlideDone = 0.01f;
 
 private:
-    engine::Routine Slide(float targetPosX);
-    engine::RoutineHandle slide_;
+    GameTimeSteps slide_;
+    float targetPosX_ = 0;
 };
 
 }  // namespace Game

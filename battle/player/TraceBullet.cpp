@@ -21,26 +21,28 @@ void TraceBullet::StartTracePlane() {
         chosen = links.battleRandomEnemy();
     }
     target_ = chosen;
-    if (trace_.running()) StopCoroutine(trace_);
-    trace_ = StartCoroutine(Trace());
+    // The first step at once, then one per period (as a routine running up to its first wait).
+    TraceStep();
+    trace_.Start(kStep);
 }
 
-engine::Routine TraceBullet::Trace() {
+void TraceBullet::Update() {
+    if (trace_.Due()) TraceStep();
+}
+
+void TraceBullet::TraceStep() {
     engine::Transform* t = transform();
-    for (;;) {
-        const float step = kSpeed * engine::Time::deltaTime();
-        BaseEnemy* enemy = target_.get();
-        if (_timer < defaultFlyTime) {
-            t->Translate(engine::Vector3::up() * step);
-            _timer += 0.02f;
-        } else if (enemy && enemy->gameObject()->activeInHierarchy() && enemy->isInSceneView) {
-            engine::Vector3 goal = enemy->transform()->position();
-            t->SetPosition(engine::Vector3::MoveTowards(t->position(), goal, step));
-            PluginExtension::LookAt2D(t, goal, 0);
-        } else {
-            t->Translate(engine::Vector3::up() * step);
-        }
-        co_await engine::WaitForSeconds(kStep);
+    const float step = kSpeed * engine::Time::deltaTime();
+    BaseEnemy* enemy = target_.get();
+    if (_timer < defaultFlyTime) {
+        t->Translate(engine::Vector3::up() * step);
+        _timer += 0.02f;
+    } else if (enemy && enemy->gameObject()->activeInHierarchy() && enemy->isInSceneView) {
+        const engine::Vector3 goal = enemy->transform()->position();
+        t->SetPosition(engine::Vector3::MoveTowards(t->position(), goal, step));
+        PluginExtension::LookAt2D(t, goal, 0);
+    } else {
+        t->Translate(engine::Vector3::up() * step);
     }
 }
 

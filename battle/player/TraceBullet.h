@@ -1,13 +1,14 @@
 #pragma once
 // TraceBullet: a homing player bullet. StartTracePlane picks a target (the boss when there is one,
 // else a random enemy unless `isMain`; on the home screen a random home enemy unless `isMain`) and
-// starts the homing routine, which works in steps of 0.02 s of game time: the first two steps fly
+// starts homing, which works in steps of 0.02 s of game time: the first two steps fly
 // straight along the spawn rotation (so the fan of a volley opens), then it turns toward and
 // closes on the target while the target exists and is in view, else keeps its last heading.
-// Contacts as ShapeBullet. Owned by its GameObject; the routine ends when it is despawned.
+// Contacts as ShapeBullet. Owned by its GameObject; the steps (GameTimeSteps, the routines' wait
+// rule) end when it is despawned.
 #include "battle/player/BaseBullet.h"
+#include "battle/player/GameTimeSteps.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 
 namespace Game {
 
@@ -19,6 +20,8 @@ public:
     void StartTracePlane();
 
     void OnEnable() override { _timer = 0; }
+    void OnDisable() override { trace_.Stop(); }
+    void Update() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override { HitAndReturn(other, true); }
 
     static constexpr float kSpeed = 20.0f;
@@ -27,10 +30,10 @@ public:
     BaseEnemy* target() const;
 
 private:
-    engine::Routine Trace();
+    void TraceStep();
     float _timer = 0;
     engine::Ref<BaseEnemy> target_;
-    engine::RoutineHandle trace_;
+    GameTimeSteps trace_;
 };
 
 }  // namespace Game
