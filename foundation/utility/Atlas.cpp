@@ -22,7 +22,8 @@ void Atlas::Rebuild() {
         for (const engine::SpritePtr& s : Sprites) SpriteNames.push_back(s ? s->name() : std::string());
     }
     if (Sprites.size() != SpriteNames.size())
-        engine::Log::Error(kCat, "atlas {}: {} sprites but {} names; the extra entries are left out", path(),
+        engine::Log::Error(kCat, "atlas {}: {} sprites but {} names; the extra entries are left out",
+                           path().empty() ? std::string_view("(made in code)") : std::string_view(path()),
                            Sprites.size(), SpriteNames.size());
     const size_t n = std::min(Sprites.size(), SpriteNames.size());
     for (size_t i = 0; i < n; ++i) {

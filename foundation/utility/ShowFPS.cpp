@@ -24,6 +24,8 @@ void ShowFPS::Update() {
 }
 
 void ShowFPS::OnGUI(IImmediateGui& gui) {
+    // Destroyed this frame: still registered until the end-of-frame OnDisable, but not drawn.
+    if (!IsAlive() || !isActiveAndEnabled()) return;
     const float height = static_cast<float>(engine::Screen::height());
     const float scale = height / 640.0f;
     style_.fontSize = static_cast<int>(static_cast<float>(fontSize) * scale);

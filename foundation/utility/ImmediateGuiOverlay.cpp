@@ -1,0 +1,36 @@
+#include "foundation/utility/ImmediateGuiOverlay.h"
+
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/ui/UISystem.h"
+
+ImmediateGuiOverlay::ImmediateGuiOverlay(int sortOrder) {
+    drawerId_ = engine::RenderSystem::Get().AddOverlayDrawer(sortOrder, [this](engine::RenderDevice& device) {
+        device_ = &device;
+        ImmediateGui::Draw(*this);
+        device_ = nullptr;
+    });
+}
+
+ImmediateGuiOverlay::~ImmediateGuiOverlay() { engine::RenderSystem::Get().RemoveOverlayDrawer(drawerId_); }
+
+void ImmediateGuiOverlay::Label(const engine::Rect& rect, std::string_view text, const GUIStyle& style) {
+    if (!device_ || text.empty() || style.fontSize <= 0) return;
+    engine::TextRasterizer* rasterizer = engine::UISystem::Get().textRasterizer();
+    if (!rasterizer) return;
+    engine::TextSettings s;
+    s.fontSize = style.fontSize;
+    s.color = style.textColor;
+    s.width = static_cast<int>(rect.width);
+    s.height = static_cast<int>(rect.height);
+    s.richText = false;
+    const engine::TextImage img = rasterizer->Render(text, s);
+    if (!img.texture) return;
+    quad_.Clear();
+    engine::MeshBuilder::AddQuad(quad_, {rect.x + img.rect.x, rect.y + img.rect.y, img.rect.width, img.rect.height},
+                                 {0, 0}, {1, 1}, engine::Color::white());
+    device_->DrawMesh(img.texture.get(), quad_);
+    ++labelsDrawn_;
+}
