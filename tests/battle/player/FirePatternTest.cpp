@@ -176,6 +176,7 @@ TEST_F(FirePatternTest, LaneSlideSteps) {
     }
     EXPECT_EQ(moves, 28);  // 0.9 x 0.85^28 < 0.01 <= 0.9 x 0.85^27
     EXPECT_LE(std::fabs(xs.back() - 0.9f), Game::Bullet::kSlideDone);
+    EXPECT_FALSE(b->sliding());
 }
 
 TEST_F(FirePatternTest, RingFromItsCount) {

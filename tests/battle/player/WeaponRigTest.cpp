@@ -8,6 +8,7 @@
 
 #include <set>
 
+#include "battle/player/CoinPool.h"
 #include "battle/player/CombatPlaceLink.h"
 #include "battle/player/FireSingleLaser.h"
 #include "battle/player/Laser.h"
@@ -136,6 +137,20 @@ TEST_F(WeaponRigTest, BulletsNeverLeakOutOfThePool) {
     engine::Destroy(pool->gameObject());
     Step();
     EXPECT_LE(tw.world->objectCount() + kept, objects + objects / 20 + 1);
+}
+
+TEST_F(WeaponRigTest, APoolPlacedAwayFromTheOriginIsMovedThere) {
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->transform()->SetPosition({3, 1, 0});
+    holder->transform()->SetLocalScale({2, 2, 1});
+    engine::GameObject* go = engine::GameObject::Create("CoinPool", holder->transform());
+    go->transform()->SetLocalEulerAngles({0, 0, 30});
+    go->AddComponent<Game::CoinPool>();
+    EXPECT_TRUE(testing_support::LogContains("must stand at the world origin"));
+    EXPECT_EQ(go->transform()->position(), engine::Vector3::zero());
+    EXPECT_NEAR(go->transform()->eulerAngles().z, 0, 1e-4f);
+    EXPECT_NEAR(go->transform()->lossyScale().x, 1, 1e-5f);
+    EXPECT_EQ(Game::CoinPool::Ins(), go->GetComponent<Game::CoinPool>());
 }
 
 // A combat place that records what the controller passes on.
