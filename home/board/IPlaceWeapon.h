@@ -1,8 +1,8 @@
 #pragma once
-// IPlaceWeapon: what a combat place needs of its weapon driver (the weapon controller of the shooting
-// planes): bind a plane row and a weapon level, optionally starting the fire loop, and stop firing.
-// The driver is a component on the combat place (or a child) that also implements this interface;
-// ParkingPlace reaches it through its `weaponController` reference. Main thread only.
+// IPlaceWeapon: what a combat place needs of a weapon driver other than Game::WeaponController (which
+// it calls directly): bind a plane row and a weapon level, optionally starting the fire loop, and stop
+// firing. The driver is a component that also implements this interface; ParkingPlace reaches it
+// through its `weaponController` reference. Main thread only.
 namespace GameClient {
 class BasePlayerData;
 }

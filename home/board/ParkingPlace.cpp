@@ -1,5 +1,6 @@
 #include "home/board/ParkingPlace.h"
 
+#include "battle/player/WeaponController.h"
 #include "engine/core/Transform.h"
 #include "home/board/AirPlane.h"
 #include "home/board/IPlaceWeapon.h"
@@ -37,11 +38,25 @@ void ParkingPlace::ChangeShow(bool show) {
 IPlaceWeapon* ParkingPlace::weapon() const { return dynamic_cast<IPlaceWeapon*>(weaponController.get()); }
 
 int ParkingPlace::ActionWeapon(const GameClient::BasePlayerData& playerData, int weaponLevel, bool run) {
+    if (auto* wc = dynamic_cast<Game::WeaponController*>(weaponController.get()))
+        return wc->InitWeapon(playerData, weaponLevel, run);
     IPlaceWeapon* w = weapon();
     if (!w) return playerData.Weaponlevel;
     return w->InitWeapon(playerData, weaponLevel, run);
 }
 
 void ParkingPlace::StopShoot() {
+    if (auto* wc = dynamic_cast<Game::WeaponController*>(weaponController.get())) {
+        wc->StopShoot();
+        return;
+    }
     if (IPlaceWeapon* w = weapon()) w->StopShoot();
+}
+
+void ParkingPlace::WeaponSpeedStart() {
+    if (AirPlane* plane = GetPlane()) plane->SpeedStart();
+}
+
+void ParkingPlace::WeaponSpeedStop() {
+    if (AirPlane* plane = GetPlane()) plane->SpeedStop();
 }

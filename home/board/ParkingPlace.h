@@ -6,6 +6,7 @@
 //
 // Owned by its object, under the ParkingManager's object. Main thread only; any operation may be
 // called from a tween, timer or pointer callback.
+#include "battle/player/CombatPlaceLink.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -15,12 +16,13 @@ class BasePlayerData;
 class AirPlane;
 class IPlaceWeapon;
 
-class ParkingPlace : public engine::MonoBehaviour {
+class ParkingPlace : public engine::MonoBehaviour, public Game::CombatPlaceLink {
 public:
     static constexpr const char* kPlaneTag = "Plane";
     static constexpr const char* kBoxTag = "Box";
 
-    // The weapon driver of a combat place: a component implementing IPlaceWeapon; none on parking places.
+    // The weapon driver of a combat place: its Game::WeaponController (on a child, isMain on), or any
+    // other component implementing IPlaceWeapon; none on parking places.
     engine::Ref<engine::MonoBehaviour> weaponController;
     bool Combat = false;
     int Id = 0;
@@ -33,6 +35,10 @@ public:
     // The weapon level in effect: `playerData.Weaponlevel` without a driver, else the driver's answer.
     int ActionWeapon(const GameClient::BasePlayerData& playerData, int weaponLevel, bool run);
     void StopShoot();
+
+    // The speed-x2 boost passed on by the weapon controller to the plane held here.
+    void WeaponSpeedStart() override;
+    void WeaponSpeedStop() override;
 
     engine::SpriteRenderer* pad() const { return _sprite.get(); }
     IPlaceWeapon* weapon() const;

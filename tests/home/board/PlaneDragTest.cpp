@@ -127,6 +127,14 @@ TEST_F(PlaneDragTest, OnACombatPlaceThePlaneFightsAndTakesTheCombatLook) {
     EXPECT_TRUE(p->medal->gameObject()->activeSelf());
     EXPECT_TRUE(p->medal->sprite());
 
+    // Speed x2, passed on by the weapon driver through the place: one weapon level more, then back.
+    const int level = p->weaponLevel();
+    Place(11)->WeaponSpeedStart();
+    EXPECT_EQ(w->calls.back().weapon, level + 1);
+    EXPECT_TRUE(w->calls.back().run);
+    Place(11)->WeaponSpeedStop();
+    EXPECT_EQ(w->calls.back().weapon, level + 1) << "one below the boosted level the driver answered (level + 2)";
+
     // Picked up again: firing stops and the look goes back; dropped home it parks at 0.6.
     Press(At(11));
     EXPECT_FALSE(w->running);
