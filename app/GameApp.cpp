@@ -1,5 +1,5 @@
 #include "app/GameApp.h"
-#include "app/Registration.h"
+#include "game/GameTypes.h"
 
 #include <SDL.h>
 
@@ -71,7 +71,7 @@ int RunGame(const AppOptions& o) {
     engine::Log::Info("app", "data folder {}", folders.userData());
 
     // Modules.
-    RegisterGameTypes();
+    game::RegisterGameTypes();
     std::vector<std::string> roots{resources};
 #ifdef SKY_GENERATED_RESOURCES
     if (std::filesystem::is_directory(SKY_GENERATED_RESOURCES)) roots.push_back(SKY_GENERATED_RESOURCES);

@@ -6,19 +6,8 @@
 
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/TemplateValidator.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/TweenVolume.h"
 #include "engine/json/Json.h"
-#include "engine/physics2d/Physics2D.h"
-#include "engine/tween/UITweener.h"
-#include "engine/ui/TweenSize.h"
-#include "engine/ui/UIControls.h"
-#include "foundation/core/FoundationCoreTypes.h"
-#include "foundation/localization/FoundationLocalizationTypes.h"
-#include "foundation/utility/FoundationUtilityTypes.h"
-#include "home/data/GameRecordTypes.h"
-#include "home/data/HomeDataTypes.h"
-#include "platform/client/PlatformTypes.h"
+#include "game/GameTypes.h"
 #include "tests/ui/framework/ScreenTestSupport.h"
 #include "ui/framework/MenuBackBtn.h"
 
@@ -83,22 +72,10 @@ void CheckHooks(engine::GameObject* root, const std::string& path, std::vector<s
 
 class ScreenTemplatesTest : public ScreenTest {
 public:
-    // Every component type that templates may name. A module that adds templates under
-    // resources/UI/ adds its registration here.
+    // Every component type that templates may name: the game's whole registration.
     void SetUp() override {
         ScreenTest::SetUp();
-        engine::RegisterUIControlTypes();
-        engine::RegisterUITweenTypes();
-        engine::RegisterTweenComponents();
-        engine::RegisterAudioTypes();
-        engine::RegisterAudioTweenTypes();
-        engine::RegisterPhysics2DTypes();
-        RegisterFoundationCoreTypes();
-        QuibPlugin::Localization::RegisterFoundationLocalizationTypes();
-        RegisterFoundationUtilityTypes();
-        RegisterPlatformTypes();
-        RegisterHomeDataTypes();
-        RegisterGameRecordTypes();
+        game::RegisterGameTypes();
     }
 
     // Every problem of one template file, by the checks above.
