@@ -1,0 +1,3 @@
+#include "ui/widgets/SimpleCellView.h"
+
+void SimpleCellView::UpdateCell(SimpleViewHolder&, const std::any&) {}
