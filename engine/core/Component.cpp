@@ -66,6 +66,11 @@ void MonoBehaviour::StopAllCoroutines() {
     std::vector<RoutineHandle> all;
     all.swap(routines_);
     for (RoutineHandle h : all) sch.Stop(h);
+    // Keep the storage for the next routines of a pooled object (no allocation per reuse).
+    if (routines_.empty()) {
+        all.clear();
+        routines_.swap(all);
+    }
 }
 
 void MonoBehaviour::Invoke(std::string_view method, float delaySeconds) {

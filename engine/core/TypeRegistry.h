@@ -12,6 +12,7 @@
 //
 // Registration happens at start-up on the main thread; lookups are read-only afterwards.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,13 +83,28 @@ struct FieldCodec<bool> {
     static bool Parse(std::string_view t, bool& out, BindContext&) { return detail::ParseBool(t, out); }
 };
 
+// Integers: a value outside the field's range is refused (the field keeps its value), never wrapped.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static bool FromInt64(int64_t i, T& out) {
+        if constexpr (std::is_signed_v<T>) {
+            if (i < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+                i > static_cast<int64_t>(std::numeric_limits<T>::max()))
+                return false;
+        } else {
+            if (i < 0 || static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+        }
+        out = static_cast<T>(i);
+        return true;
+    }
+    static bool FromDouble(double d, T& out) {
+        if (!(d >= -9.2e18 && d <= 9.2e18)) return false;  // also NaN
+        return FromInt64(static_cast<int64_t>(d), out);
+    }
     static bool Read(const json::JsonValue& v, T& out, BindContext&) {
         if (v.IsBool()) { out = v.AsBool() ? 1 : 0; return true; }
         if (!v.IsNumber()) return false;
-        out = v.IsInteger() ? static_cast<T>(v.AsInt64()) : static_cast<T>(v.AsDouble());
-        return true;
+        return v.IsInteger() ? FromInt64(v.AsInt64(), out) : FromDouble(v.AsDouble(), out);
     }
     static json::JsonValue Write(const T& v) {
         if constexpr (std::is_signed_v<T>) return json::JsonValue(static_cast<int64_t>(v));
@@ -96,9 +112,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     }
     static bool Parse(std::string_view t, T& out, BindContext&) {
         int64_t i;
-        if (detail::ParseInt64(t, i)) { out = static_cast<T>(i); return true; }
+        if (detail::ParseInt64(t, i)) return FromInt64(i, out);
         double d;
-        if (detail::ParseDouble(t, d)) { out = static_cast<T>(d); return true; }
+        if (detail::ParseDouble(t, d)) return FromDouble(d, out);
         return false;
     }
 };

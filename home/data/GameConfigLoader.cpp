@@ -1,5 +1,7 @@
 #include "home/data/GameConfigLoader.h"
 
+#include <algorithm>
+
 #include <cxxabi.h>
 
 #include <cassert>
@@ -228,9 +230,17 @@ std::vector<std::string> GameConfigLoader::CoverageProblems(int maxPlaneCount) c
         if (!PlaneDatasConfig.Contains(level)) out.push_back(fmt::format("PlaneDatas has no lelver {}", level));
     }
     if (RankData.empty()) out.push_back("RankData has no rows");
-    int maxRank = 0;
-    for (const auto& [level, row] : RankData) maxRank = std::max(maxRank, level);
-    for (int level = 1; level <= maxRank; ++level)
-        if (!RankData.Contains(level)) out.push_back(fmt::format("RankData has no Level {}", level));
+    // Missing ranks are reported as runs, so one far Level (a typo in a patch table) cannot make the
+    // report as long as the number.
+    std::vector<int> levels;
+    for (const auto& [level, row] : RankData) levels.push_back(level);
+    std::sort(levels.begin(), levels.end());
+    int expected = 1;
+    for (int level : levels) {
+        if (level < expected) continue;  // below 1, or a repeat
+        if (level == expected + 1) out.push_back(fmt::format("RankData has no Level {}", expected));
+        else if (level > expected) out.push_back(fmt::format("RankData has no Level {}..{}", expected, level - 1));
+        expected = level + 1;
+    }
     return out;
 }

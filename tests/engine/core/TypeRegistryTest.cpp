@@ -65,7 +65,8 @@ TEST(TypeRegistry, TextFieldsParseCultureIndependently) {
     };
     const Case cases[] = {{"id", "42", true},      {"big", "9000000000", true}, {"speed", "1.5", true},
                           {"speed", "1,5", false}, {"name", "飞机", true},     {"flag", "True", true},
-                          {"kind", "2", true},     {"id", "x", false}, {"price", "1234.50", true},          {"unknown", "1", false}};
+                          {"kind", "2", true},     {"id", "x", false}, {"price", "1234.50", true},
+                          {"id", "9901483592465", false}, {"id", "-3e300", false},          {"unknown", "1", false}};
     testing_support::ExpectErrors allow;
     for (const Case& c : cases)
         EXPECT_EQ(TypeRegistry::Get().SetFieldFromText(*t, &r, c.field, c.text, ctx), c.ok) << c.field << "=" << c.text;
