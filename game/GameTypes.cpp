@@ -2,6 +2,7 @@
 
 #include "battle/effects/BackgroundTypes.h"
 #include "battle/enemies/EnemyTypes.h"
+#include "battle/home_combat/HomeCombatTypes.h"
 #include "battle/player/PlayerWeaponTypes.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/audio/AudioSource.h"
@@ -52,6 +53,7 @@ void RegisterGameTypes() {
     RegisterBoardTypes();
     Game::RegisterPlayerWeaponTypes();
     Game::RegisterEnemyTypes();
+    Game::RegisterHomeCombatTypes();
     Game::RegisterBackgroundTypes();
     RegisterPlatformTypes();
 }

@@ -1,0 +1,34 @@
+#pragma once
+// HomeCombatLinks: what the home screen's mini battle asks of home features that live elsewhere
+// (the earnings rate, the home drop roll, the magnet, the HUD's coin counter and pot button). Each
+// owner fills its entry when it starts and clears it when destroyed; an empty entry means the owner
+// is absent: rate 1, no drop, no magnet, no coin flight to that target. Process-wide; main thread
+// only; an entry may be called from a contact or tween callback.
+#include <functional>
+
+namespace engine {
+class Transform;
+}
+
+namespace Game {
+
+class Enemy;
+
+struct HomeCombatLinks {
+    // EarningsController.SpeedRate: the coin multiplier of a home kill.
+    std::function<float()> speedRate;
+    // DropManager.JustDropInMain(enemy): the weapon-up roll at a home kill.
+    std::function<void(Enemy&)> justDropInMain;
+    // MagnetController.EnableManget / DisableManget.
+    std::function<void()> enableMagnet;
+    std::function<void()> disableMagnet;
+    // HomeController.coin and HomeController.savingPot: where the coins of a kill and of a wall hit fly.
+    std::function<engine::Transform*()> coinTarget;
+    std::function<engine::Transform*()> savingPotTarget;
+
+    static HomeCombatLinks& Get();
+    float SpeedRate() const { return speedRate ? speedRate() : 1.0f; }
+    void Clear() { *this = HomeCombatLinks{}; }
+};
+
+}  // namespace Game

@@ -1,0 +1,31 @@
+#include "battle/home_combat/HomeCombatTypes.h"
+
+#include "battle/enemies/EnemyTypes.h"
+#include "battle/home_combat/DestroyWall.h"
+#include "battle/home_combat/MainEnemySpawn.h"
+#include "battle/home_combat/ParkPlaneBuff.h"
+#include "engine/core/TypeRegistry.h"
+#include "meta/rank/RankManager.h"
+#include "meta/saving_pot/SavingPot.h"
+
+namespace Game {
+
+void RegisterHomeCombatTypes() {
+    auto& reg = engine::TypeRegistry::Get();
+    if (reg.Of<MainEnemySpawn>()) return;
+    RegisterEnemyTypes();
+    reg.Class<MainEnemySpawn>("MainEnemySpawn")
+        .Base<engine::MonoBehaviour>()
+        .Field("RandomRange", &MainEnemySpawn::RandomRange)
+        .Field("SpawnNum", &MainEnemySpawn::SpawnNum);
+    reg.Class<DestroyWall>("DestroyWall").Base<engine::MonoBehaviour>().Field("_sprite", &DestroyWall::_sprite);
+    reg.Class<ParkPlaneBuff>("ParkPlaneBuff")
+        .Base<engine::MonoBehaviour>()
+        .Field("bulletBuffTime", &ParkPlaneBuff::bulletBuffTime)
+        .Field("magnetBuffTime", &ParkPlaneBuff::magnetBuffTime)
+        .Method("GivenMagnetBuff", &ParkPlaneBuff::GivenMagnetBuff);
+    if (!reg.Of<RankManager>()) reg.Class<RankManager>("RankManager").Base<engine::MonoBehaviour>();
+    if (!reg.Of<SavingPot>()) reg.Class<SavingPot>("SavingPot").Base<engine::MonoBehaviour>();
+}
+
+}  // namespace Game
