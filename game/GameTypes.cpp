@@ -19,6 +19,7 @@
 #include "foundation/update/FoundationUpdateTypes.h"
 #include "foundation/utility/FoundationUtilityTypes.h"
 #include "home/board/BoardTypes.h"
+#include "home/board/GiftBoxTypes.h"
 #include "home/data/GameRecordTypes.h"
 #include "home/data/HomeDataTypes.h"
 #include "platform/client/PlatformTypes.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes() {
     RegisterHomeDataTypes();
     RegisterGameRecordTypes();
     RegisterBoardTypes();
+    RegisterGiftBoxTypes();
     Game::RegisterPlayerWeaponTypes();
     Game::RegisterEnemyTypes();
     Game::RegisterHomeCombatTypes();
