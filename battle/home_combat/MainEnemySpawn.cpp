@@ -119,13 +119,14 @@ void MainEnemySpawn::Update() {
     if (!_started) return;
     if (!_gatePassed) {
         // The gate is tested on the first frame and after every wait until it opens, once.
-        if (_wait.running() && !_wait.Due()) return;
-        ParkingManager* board = ParkingManager::Ins();
-        if (board && board->NowHaveCombat() && Vorlash::Utils::IsGuideDone()) {
-            _gatePassed = true;
-            SpawnGroup();
+        if (!_wait.running() || _wait.Due()) {
+            ParkingManager* board = ParkingManager::Ins();
+            if (board && board->NowHaveCombat() && Vorlash::Utils::IsGuideDone()) {
+                _gatePassed = true;
+                SpawnGroup();
+            }
+            _wait.Start(SpawnCd());
         }
-        _wait.Start(SpawnCd());
     } else if (_wait.Due()) {
         SpawnGroup();
         _wait.Start(SpawnCd());
@@ -342,8 +343,8 @@ void MainEnemySpawn::CoinArrived(uint32_t slot, uint32_t serial, engine::GameObj
     CoinFlight& flight = _flights[slot];
     if (!flight.active || flight.serial != serial) return;
     if (++flight.arrived < kFlightCoins) return;
-    FlightDone(flight);
     engine::Transform* target = flight.target.get();
+    FlightDone(flight);
     if (!target) return;
     if (UIItemPool* items = UIItemPool::Ins(); items && _effectTemplate) {
         if (engine::GameObject* fx = items->Spawn(_effectTemplate, target->position() - Vector3(0.5f, 0, 0), Quaternion::identity())) {
