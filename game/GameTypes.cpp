@@ -19,6 +19,7 @@
 #include "foundation/update/FoundationUpdateTypes.h"
 #include "foundation/utility/FoundationUtilityTypes.h"
 #include "home/board/BoardTypes.h"
+#include "home/board/HomeControllerTypes.h"
 #include "home/board/GiftBoxTypes.h"
 #include "home/data/GameRecordTypes.h"
 #include "home/data/HomeDataTypes.h"
@@ -52,6 +53,7 @@ void RegisterGameTypes() {
     RegisterHomeDataTypes();
     RegisterGameRecordTypes();
     RegisterBoardTypes();
+    RegisterHomeControllerTypes();
     RegisterGiftBoxTypes();
     Game::RegisterPlayerWeaponTypes();
     Game::RegisterEnemyTypes();

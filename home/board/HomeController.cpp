@@ -1,0 +1,532 @@
+#include "home/board/HomeController.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/core/TimeUtil.h"
+#include "foundation/core/Timer.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "foundation/security/PlayerPrefsAES.h"
+#include "home/audio/Music.h"
+#include "home/board/AirPlane.h"
+#include "home/board/BoardLinks.h"
+#include "home/board/ParkingManager.h"
+#include "home/board/ParkingPlace.h"
+#include "home/board/PlaneSprite.h"
+#include "home/board/Utils.h"
+#include "home/boosts/NoMoneyDialog.h"
+#include "home/boosts/SpeedX2Dialog.h"
+#include "home/data/GameConfigLoader.h"
+#include "home/data/GameData.h"
+#include "home/data/RankData.h"
+#include "home/data/events/CurrencyController.h"
+#include "home/data/events/EventManager.h"
+#include "meta/dialogs/FeatureDialog.h"
+#include "meta/dialogs/SettingDialog.h"
+#include "meta/lucky_spin/LuckySpinDialog.h"
+#include "meta/lucky_spin/LuckySpinService.h"
+#include "meta/rank/RankManager.h"
+#include "meta/saving_pot/SavingPotDialog.h"
+#include "meta/shop/RubyShop.h"
+#include "meta/shop/ShopDialog.h"
+#include "meta/sign_in/DailySign.h"
+#include "meta/sign_in/SignDialog.h"
+#include "meta/tasks/DailyTask.h"
+#include "meta/tasks/TaskDialog.h"
+#include "platform/client/Client.h"
+#include "platform/modules/QuibGameCenter.h"
+#include "platform/native/NativeModule.h"
+#include "ui/framework/ModMenu.h"
+#include "ui/widgets/CommonTip.h"
+
+namespace {
+constexpr std::string_view kLog = "HomeController";
+constexpr float kTaskCheckDelay = 0.1f;
+constexpr float kFingerMove = 0.8f;
+constexpr float kFingerPause = 0.1f;
+constexpr float kFingerPulse = 0.3f;
+constexpr float kMusicStopDelay = 0.2f;
+constexpr float kBinPunch = 1.2f;
+constexpr float kBinPunchTime = 0.5f;
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool show) {
+    if (engine::GameObject* o = go.get()) o->SetActive(show);
+}
+}  // namespace
+
+bool HomeController::IsDialogShowed() {
+    UI::ModMenu* menu = UI::ModMenu::Ins();
+    QuibUI::UIPage* page = menu ? menu->TopPage() : nullptr;
+    return page && page->GroupCount() > 1;
+}
+
+bool HomeController::PlaneIsPress() { return BoardLinks::PlaneIsPress; }
+
+void HomeController::OnAwake() { _coinEffect = engine::Resources::Load<engine::Template>(kCoinEffectTemplate); }
+
+void HomeController::LinkBoard() {
+    BoardLinks& links = BoardLinks::Get();
+    engine::Ref<HomeController> self(this);
+    links.isDialogShowed = [] { return IsDialogShowed(); };
+    links.hideTip = [self](AirPlane* plane) {
+        if (HomeController* h = self.get()) h->HideTip(plane);
+    };
+    links.getTip = [self] {
+        if (HomeController* h = self.get()) h->GetTip();
+    };
+    links.showMergeNewPlane = [self](int level) {
+        if (HomeController* h = self.get()) h->ShowMergeNewPlane(level);
+    };
+    links.showCoinEffect = [self] {
+        if (HomeController* h = self.get()) h->ShowCoinEffect();
+    };
+    links.deleteBinPosition = [self]() -> std::optional<engine::Vector3> {
+        HomeController* h = self.get();
+        engine::GameObject* bin = h ? h->deleteBin.get() : nullptr;
+        if (!bin || !bin->activeInHierarchy()) return std::nullopt;
+        return HudToWorld(bin->transform());
+    };
+    links.showNoMoney = [] { Meta::NoMoneyDialog::Show(); };
+    GameData::HomeLinks& home = GameData::Home();
+    home.updatePrice = [self] {
+        if (HomeController* h = self.get()) h->UpdatePrice();
+    };
+    home.setShopRedPoint = [self](bool show) {
+        if (HomeController* h = self.get()) h->SetShopRedPoint(show);
+    };
+    home.isScreenFree = [] { return ScreenIsFree(); };
+}
+
+void HomeController::Start() {
+    SetShown(fingerTip, false);
+    SetShown(fingerBuy, false);
+    LinkBoard();
+    SetShown(signRedPoint, DailySign::CanSign());
+    LuckySpinRedPoint();
+    Timer::Schedule(this, kTaskCheckDelay, [this] {
+        CheckTaskRedPoint();
+        _taskListener = GameClient::EventListener::Bind(this, &HomeController::TaskComplete);
+        Game::EventManager::TaskComplete().Register(_taskListener);
+        _listening = true;
+    });
+    ParkingManager* board = ParkingManager::Ins();
+    if (board) board->SpawnPlaces();
+    else engine::Log::Error(kLog, "no board in the scene: nothing to buy or merge");
+    UpdatePrice();
+    GameData* data = GameData::Ins();
+    SetShopRedPoint(data && data->ShopRedPoint());
+    if (Music* music = Music::Ins()) music->UpdateSetting();
+    SetShown(exploreBtn, data && data->ExploreHelp);
+    LoadGame();
+    AddReward();
+    GetTip();
+}
+
+void HomeController::OnDestroy() {
+    if (_listening) Game::EventManager::TaskComplete().Remove(_taskListener);
+    _listening = false;
+    // Links that still point here would outlive the screen.
+    BoardLinks& links = BoardLinks::Get();
+    links.isDialogShowed = nullptr;
+    links.hideTip = nullptr;
+    links.getTip = nullptr;
+    links.showMergeNewPlane = nullptr;
+    links.showCoinEffect = nullptr;
+    links.deleteBinPosition = nullptr;
+    links.showNoMoney = nullptr;
+    GameData::HomeLinks& home = GameData::Home();
+    home.updatePrice = nullptr;
+    home.setShopRedPoint = nullptr;
+    home.isScreenFree = nullptr;
+}
+
+void HomeController::OnApplicationPause(bool paused) {
+    if (paused) SaveGame();
+}
+
+void HomeController::OnApplicationQuit() { SaveGame(); }
+
+void HomeController::LoadGame() {
+    ParkingManager* board = ParkingManager::Ins();
+    if (!board) return;
+    if (!board->isBoardLoaded()) board->LoadBoard();
+    _isLoadData = true;
+}
+
+void HomeController::SaveGame() {
+    if (!_isLoadData) return;
+    if (ParkingManager* board = ParkingManager::Ins()) board->SaveBoard();
+}
+
+void HomeController::AddReward() {
+    GameData* data = GameData::Ins();
+    if (!data || data->PlayGameTime == 0) return;
+    // The HUD may be built again while the scene lives (a language change): the same battle pays once.
+    if (rewardPaidFor == data->PlayGameTime) return;
+    rewardPaidFor = data->PlayGameTime;
+    const RankManager* rank = RankManager::Ins();
+    const RankData* row = rank ? rank->NowRankData : nullptr;
+    if (!row && GameConfigLoader::Ins()) {
+        // The rank feature is not in the scene: the stored rank's row.
+        const auto& table = GameConfigLoader::Ins()->RankData;
+        const int level = QuibPlugin::PlayerPrefsAES::GetInt(RankManager::kRankLevelKey, 1);
+        row = table.Find(level);
+    }
+    if (!row) {
+        engine::Log::Warning(kLog, "no rank row: no return reward");
+        return;
+    }
+    const int64_t seconds = UI::TimeUtil::Timestamp() - data->PlayGameTime;
+    if (seconds <= 0) return;
+    data->AddCoin(engine::Decimal(seconds) * engine::Decimal(static_cast<double>(kRewardShare)) * row->OfflineEarning);
+}
+
+int HomeController::BuyIndexFor(int u) {
+    if (u <= 6) return std::max(u - 5, 0);
+    if (u <= 8) return u - 6;
+    return u - 7;
+}
+
+void HomeController::UpdatePrice() {
+    GameData* data = GameData::Ins();
+    if (!data) return;
+    const int index = BuyIndexFor(data->UnlockPlaneLevel());
+    data->CurrentPlaneIndex = index;
+    if (engine::Image* image = buyImage.get()) {
+        if (PlaneSprite* sprites = PlaneSprite::Ins()) image->SetSprite(sprites->GetSpriteByIndex(index));
+        image->SetNativeSize();
+    }
+    if (engine::Text* price = buyPrice.get()) price->SetText(Vorlash::Utils::FormatCoin(Vorlash::Utils::GetPrice(index), 2));
+    if (engine::HorizontalLayoutGroup* layout = hLayout.get())
+        engine::LayoutRebuilder::MarkLayoutForRebuild(layout->rectTransform());
+}
+
+void HomeController::OnBuyClick() {
+    if (!CanBuy) return;
+    BoardLinks::PlaySound("Buy");
+    GameData* data = GameData::Ins();
+    if (!data) return;
+    engine::InputField* field = inputField.get();
+    if (!field || !field->gameObject()->activeInHierarchy() || field->text().empty()) {
+        CheckAndSpawnNewPlane(data->CurrentPlaneIndex, false, false, false);
+    } else {
+        // Developer spawn: the level typed in the field.
+        ParkingManager* board = ParkingManager::Ins();
+        ParkingPlace* place = board ? board->GetEmptyPlace() : nullptr;
+        if (!place) {
+            CommonTip::Show(LocalizedUtil::t("NoParkingPlace" + GameData::OtherVer.value_or("")));
+            return;
+        }
+        const std::string& text = field->text();
+        int level = 0;
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), level);
+        const bool number = r.ec == std::errc() && r.ptr == text.data() + text.size();
+        if (!number || level < 1 || level > PlaneSprite::LevelCount() || !SpawnAPlane(level - 1, place, false))
+            CommonTip::Show("请输入正确的等级!");
+    }
+    if (!data->BuyHelp2) {
+        const int c = Vorlash::Utils::GetBuyedPlane() + 1;
+        Vorlash::Utils::SetBuyedPlane(c);
+        if (c > 1) {
+            CanBuy = false;
+            if (data->BuyHelp1) data->BuyHelp2 = true;
+            data->BuyHelp1 = true;
+            BoardLinks& links = BoardLinks::Get();
+            if (links.hideGuides) links.hideGuides();
+            if (links.guideUpdateAfter) links.guideUpdateAfter(0.3f);
+            // Without a guide nobody would hand the button back.
+            if (!links.guideUpdateAfter) CanBuy = true;
+        }
+    }
+}
+
+AirPlane* HomeController::CheckAndSpawnNewPlane(int index, bool hasBox, bool useRuby, bool adFree) {
+    HideClickTip();
+    ParkingManager* board = ParkingManager::Ins();
+    GameData* data = GameData::Ins();
+    ParkingPlace* place = board ? board->GetEmptyPlace() : nullptr;
+    if (!place || !data) {
+        CommonTip::Show(LocalizedUtil::t("NoParkingPlace" + GameData::OtherVer.value_or("")));
+        return nullptr;
+    }
+    if (useRuby) {
+        const int p = Vorlash::Utils::GetPriceRuby(index);
+        if (Game::CurrencyController::GetRuby() >= p) {
+            Game::CurrencyController::ChangeRuby(-p);
+            SpawnABox(place, index, false, 5);
+            CommonTip::Show(LocalizedUtil::t("SuccessfulPurchase"));
+            BoardLinks::SendEvent("钻石消耗途径", "购买飞龙", std::to_string(p));
+        } else {
+            CommonTip::Show(LocalizedUtil::t("NoEnoughDiamonds"));
+        }
+        return nullptr;
+    }
+    const engine::Decimal price = Vorlash::Utils::GetPrice(index);
+    if (!adFree && data->GetTotalCoin() < price) {
+        if (data->ExploreHelp) Meta::NoMoneyDialog::Show();
+        else CommonTip::Show(LocalizedUtil::t("CoinNotEnough"));
+        return nullptr;
+    }
+    if (!adFree && !data->DecreaseCoin(price)) return nullptr;
+    Vorlash::Utils::SetPrice(index, hasBox);
+    AirPlane* plane = nullptr;
+    if (hasBox) {
+        SpawnABox(place, index, false, 5);
+        CommonTip::Show(LocalizedUtil::t("SuccessfulPurchase"));
+    } else {
+        plane = SpawnAPlane(index, place, false);
+        BoardLinks::SendEvent("快速购买", "解锁等级", std::to_string(data->UnlockPlaneLevel()));
+    }
+    UpdatePrice();
+    GetTip();
+    const auto& freeUpgrade = BoardLinks::Get().showFreeUpgrade;
+    if (plane && freeUpgrade && data->UnlockPlaneLevel() >= GameData::FreeLevel() && !PauseTip &&
+        Vorlash::Utils::GetRandom(5) && Vorlash::Utils::IsGuideDone())
+        freeUpgrade(index, plane, false, 1);
+    return plane;
+}
+
+bool HomeController::CanBuyPlane() const {
+    GameData* data = GameData::Ins();
+    ParkingManager* board = ParkingManager::Ins();
+    return data && board && data->GetTotalCoin() >= Vorlash::Utils::GetPrice(data->CurrentPlaneIndex) &&
+           board->GetEmptyPlace() != nullptr;
+}
+
+AirPlane* HomeController::SpawnAPlane(int planeIndex, ParkingPlace* parkPlace, bool scaleUp) {
+    ParkingManager* board = ParkingManager::Ins();
+    return board ? board->SpawnAPlane(planeIndex, parkPlace, scaleUp) : nullptr;
+}
+
+void HomeController::SpawnABox(ParkingPlace* parkPlace, int planeIndex, bool higherBox, float openTime) {
+    const auto& spawn = BoardLinks::Get().spawnBox;
+    if (!spawn) {
+        engine::Log::Warning(kLog, "no gift-box feature in the scene: no box for plane {}", planeIndex + 1);
+        return;
+    }
+    spawn(parkPlace, planeIndex, higherBox, openTime);
+    ParkingManager* board = ParkingManager::Ins();
+    if (_clickTipIsRun && board && !board->GetEmptyPlace()) HideClickTip();
+}
+
+int HomeController::GetBuyIndex(int a, int b) {
+    GameData* data = GameData::Ins();
+    const int u = data ? data->UnlockPlaneLevel() : 1;
+    if (u - a < 1) return 0;
+    const int low = std::max(u - b, 1);
+    return engine::Random::Range(low, u - a + 1) - 1;
+}
+
+// ---- Hints ----
+
+void HomeController::GetTip() { StartCoroutine(CheckTip()); }
+
+engine::Routine HomeController::CheckTip() {
+    ++_tipCount;
+    co_await engine::WaitForSeconds(kTipWait);
+    const bool only = _tipCount == 1;
+    --_tipCount;
+    if (!only || _tipIsRun || _clickTipIsRun || !Vorlash::Utils::IsGuideDone() || PauseTip) co_return;
+    ParkingManager* board = ParkingManager::Ins();
+    if (!board) co_return;
+    std::vector<AirPlane*> pair = board->GetMergePlane();
+    if (pair.size() >= 2 && pair[0]->parkingPlace.get() && pair[1]->parkingPlace.get()) {
+        _tipPlanes = {engine::Ref<AirPlane>(pair[0]), engine::Ref<AirPlane>(pair[1])};
+        RunMergeTip(pair[0]->parkingPlace->transform()->position(), pair[1]->parkingPlace->transform()->position());
+        co_return;
+    }
+    if (CanBuyPlane()) {
+        if (engine::Image* image = buyImage.get()) {
+            // (0.1, -0.5) world units below the picture's centre.
+            engine::Vector3 world = HudToWorld(image->transform()) + engine::Vector3(0.1f, -0.5f, 0.0f);
+            RunClickTip(world);
+        }
+        co_return;
+    }
+    AirPlane* low = board->GetLowPlane();
+    engine::GameObject* bin = deleteBin.get();
+    if (low && low->parkingPlace.get() && bin) {
+        _tipPlanes = {engine::Ref<AirPlane>(low)};
+        RunMergeTip(low->parkingPlace->transform()->position(), HudToWorld(bin->transform()));
+    }
+}
+
+void HomeController::HideTip(AirPlane* plane) {
+    if (!_tipIsRun) return;
+    if (plane) {
+        bool hinted = false;
+        for (const auto& p : _tipPlanes) hinted = hinted || p.get() == plane;
+        if (!hinted) return;
+    }
+    _tipIsRun = false;
+    _sequence.Kill();
+    SetShown(fingerTip, false);
+    Timer::StopRoutine(this, _tipTimer);
+}
+
+void HomeController::HideClickTip() {
+    if (!_clickTipIsRun) return;
+    _clickTipIsRun = false;
+    _clickTw.Kill();
+    if (engine::GameObject* f = fingerBuy.get()) {
+        f->transform()->SetLocalScale({1, 1, 1});
+        f->SetActive(false);
+    }
+    Timer::StopRoutine(this, _tipTimer);
+}
+
+void HomeController::RunMergeTip(engine::Vector3 start, engine::Vector3 end) {
+    if (_tipIsRun) return;
+    engine::GameObject* finger = fingerTip.get();
+    if (!finger) return;
+    _tipIsRun = true;
+    engine::Transform* t = finger->transform();
+    const engine::Vector3 from = WorldToHud(start);
+    const engine::Vector3 to = WorldToHud(end);
+    t->SetPosition(from);
+    finger->SetActive(true);
+    _sequence = engine::Sequence::Create();
+    _sequence.AppendCallback([t, from] { t->SetPosition(from); })
+        .Append(engine::Tween::Move(t, to, kFingerMove))
+        .AppendInterval(kFingerPause)
+        .SetLoops(-1)
+        .SetTarget(finger);
+    Timer::StopRoutine(this, _tipTimer);
+    _tipTimer = Timer::Schedule(this, kTipShow, [this] { HideTip(nullptr); });
+}
+
+void HomeController::RunClickTip(engine::Vector3 pos) {
+    if (_clickTipIsRun) return;
+    engine::GameObject* finger = fingerBuy.get();
+    if (!finger) return;
+    _clickTipIsRun = true;
+    engine::Transform* t = finger->transform();
+    t->SetPosition(WorldToHud(pos));
+    t->SetLocalScale({1, 1, 1});
+    finger->SetActive(true);
+    _clickTw = engine::Tween::Scale(t, engine::Vector3(0.8f, 0.8f, 0.0f), kFingerPulse).SetLoops(-1, engine::LoopType::Yoyo);
+    Timer::StopRoutine(this, _tipTimer);
+    _tipTimer = Timer::Schedule(this, kTipShow, [this] { HideClickTip(); });
+}
+
+void HomeController::RankUpgradeTip(engine::Vector3 position) {
+    HideTip(nullptr);
+    HideClickTip();
+    RunClickTip(position);
+}
+
+// ---- Queued dialogs ----
+
+void HomeController::WaitShowDialog(std::function<void()> cb, float wait) {
+    StartCoroutine(ShowDialogRoutine(std::move(cb), wait));
+}
+
+engine::Routine HomeController::ShowDialogRoutine(std::function<void()> cb, float wait) {
+    if (wait > 0) co_await engine::WaitForSeconds(wait);
+    while (!ScreenIsFree()) co_await engine::WaitForSeconds(kDialogRetry);
+    if (cb) cb();
+}
+
+void HomeController::ShowMergeNewPlane(int level) {
+    WaitShowDialog([level] {
+        if (!Meta::FeatureDialog::Open("UI/MergePlane"))
+            engine::Log::Info(kLog, "new plane of level {}", level);
+    }, 0.0f);
+}
+
+// ---- Red dots and effects ----
+
+void HomeController::TaskComplete(const GameClient::ClientEvent&, GameClient::EventArgs) { CheckTaskRedPoint(); }
+
+void HomeController::CheckTaskRedPoint() { SetShown(taskRedPoint, DailyTask::ShowRedPoint()); }
+
+void HomeController::LuckySpinRedPoint() { SetShown(luckyRedPoint, LuckySpinService::ShowRedPoint()); }
+
+void HomeController::SetShopRedPoint(bool show) { SetShown(redPoint, show); }
+
+void HomeController::ShowCoinEffect() {
+    engine::GameObject* bin = deleteBin.get();
+    if (!bin) return;
+    if (_coinEffect) {
+        engine::GameObject* fx = engine::Instantiate(*_coinEffect, HudToWorld(bin->transform()), engine::Quaternion::identity());
+        if (fx) fx->transform()->SetLocalScale({1, 1, 1});
+    }
+    engine::Transform* t = bin->transform();
+    const engine::Vector3 size = t->localScale();
+    t->SetLocalScale(size * kBinPunch);
+    engine::Tween::Scale(t, size, kBinPunchTime);
+}
+
+// ---- Buttons ----
+
+void HomeController::ShowSavingPotDialog() { Meta::SavingPotDialog::Show(); }
+void HomeController::ShowTaskDialog() { Meta::TaskDialog::Show(); }
+void HomeController::ShowSettingDialog() { Meta::SettingDialog::Show(); }
+void HomeController::ShowShopDialog() { Meta::ShopDialog::Show(); }
+void HomeController::ShowLuckySpinDialog() { Meta::LuckySpinDialog::Show(); }
+void HomeController::ShowRubyShop() { Meta::RubyShop::Show(); }
+void HomeController::ShowSignDialog() { Meta::SignDialog::Show(); }
+void HomeController::ShowSpeedX2Dialog() { Meta::SpeedX2Dialog::Show(); }
+
+void HomeController::FeedbackClick() {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client || !client->Native) {
+        engine::Log::Warning(kLog, "no native module: no feedback page");
+        return;
+    }
+    client->Native->OpenNativeView(QuibPlugin::QuibGameCenter::FeedBackURL());
+}
+
+void HomeController::PlayGame() {
+    DailyTask::AddAchievement(DailyTask::kPlayGameAchievement, 0, 1);
+    HideTip(nullptr);
+    PauseTip = true;
+    GameData* data = GameData::Ins();
+    if (data) {
+        if (Music::Ins()) {
+            // On the record's object, which outlives the scene change.
+            Timer::Schedule(data, kMusicStopDelay, [] {
+                if (Music* music = Music::Ins()) music->Stop();
+            });
+        }
+        data->PlayGameTime = UI::TimeUtil::Timestamp();
+    }
+    SaveGame();
+    if (data) data->SaveGame();
+    const RankManager* rank = RankManager::Ins();
+    BoardLinks::SendEvent("探索", "段位等级", std::to_string(rank ? rank->RankLevel : 1));
+    if (!engine::Resources::Exists<engine::SceneAsset>(std::string("Scenes/") + kPlayScene)) {
+        engine::Log::Warning(kLog, "scene \"{}\" is not in the resources: the battle cannot start", kPlayScene);
+        PauseTip = false;
+        return;
+    }
+    engine::SceneManager::LoadScene(kPlayScene);
+}
+
+// ---- Spaces ----
+
+engine::Vector3 HomeController::HudToWorld(const engine::Transform* t) {
+    engine::Camera* cam = engine::Camera::main();
+    engine::Vector3 p = t->position();
+    if (!cam) return p;
+    engine::Vector3 w = cam->ScreenToWorldPoint({p.x, p.y, 0});
+    w.z = 0;
+    return w;
+}
+
+engine::Vector3 HomeController::WorldToHud(engine::Vector3 world) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return world;
+    engine::Vector3 s = cam->WorldToScreenPoint(world);
+    s.z = 0;
+    return s;
+}

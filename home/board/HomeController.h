@@ -1,0 +1,150 @@
+#pragma once
+// HomeController: runs the home screen. At start it builds the board, restores the saved board and
+// pays the idle income of the last battle (once per battle, however often the HUD is rebuilt); it
+// sells planes through the buy button, keeps the buy button's price and picture, shows the idle hints
+// (a finger over a mergeable pair, over the buy button or toward the delete bin), queues dialogs
+// until the screen is free, keeps the red dots, opens the feature dialogs of the HUD and starts a
+// battle. It answers the board's questions about the screen (BoardLinks) while it lives.
+//
+// Lives on the home HUD (the template "UI/MainBaseDialog" that the screen module covers the stack
+// with), so every HUD button binds to it inside the template; the board and the camera stand in the
+// scene. Scene singleton (HomeController::Ins()); main thread only. Every handler may be called from
+// a click, a tween or a routine; nothing here is called per frame except the routines it owns.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Math.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "foundation/core/Singleton.h"
+#include "platform/client/ClientEvent.h"
+
+class AirPlane;
+class ParkingPlace;
+
+class HomeController : public Singleton<HomeController> {
+public:
+    static constexpr const char* kPlaneTemplate = "UI/Plane";
+    static constexpr const char* kCoinEffectTemplate = "Effects/CoinEffect";
+    static constexpr const char* kBoxTemplate = "UI/GiftBox";
+    static constexpr const char* kPlayScene = "Play";
+    static constexpr float kTipWait = 5.0f;
+    static constexpr float kTipShow = 5.0f;
+    static constexpr float kDialogRetry = 0.5f;
+    static constexpr float kRewardShare = 0.2f;
+
+    // ---- Set in the HUD template ----
+    engine::Ref<engine::GameObject> exploreBtn;
+    engine::Ref<engine::Text> buyPrice;
+    engine::Ref<engine::Image> buyImage;
+    engine::Ref<engine::GameObject> deleteBin;
+    engine::Ref<engine::GameObject> redPoint;
+    engine::Ref<engine::GameObject> signRedPoint;
+    engine::Ref<engine::GameObject> taskRedPoint;
+    engine::Ref<engine::GameObject> luckyRedPoint;
+    engine::Ref<engine::HorizontalLayoutGroup> hLayout;
+    engine::Ref<engine::Transform> coin;
+    engine::Ref<engine::Transform> savingPot;
+    engine::Ref<engine::Transform> fiveRate;
+    engine::Ref<engine::GameObject> fingerTip;
+    engine::Ref<engine::GameObject> fingerBuy;
+    engine::Ref<engine::InputField> inputField;
+
+    bool CanBuy = true;
+    bool PauseTip = false;
+
+    // The top page of the main UI module holds more than one group: a dialog is open.
+    static bool IsDialogShowed();
+    // A plane is held (the board's flag).
+    static bool PlaneIsPress();
+    // Neither a dialog nor a held plane.
+    static bool ScreenIsFree() { return !IsDialogShowed() && !PlaneIsPress(); }
+
+    void LoadGame();
+    void SaveGame();
+    // The idle income of the last battle: (now - PlayGameTime) x 0.2 x the rank's offline rate, paid
+    // once per battle.
+    void AddReward();
+    void UpdatePrice();
+    // The plane index the buy button sells for an unlocked level `u`.
+    static int BuyIndexFor(int u);
+    void OnBuyClick();
+    // Returns the plane made (null for none, a box or a refusal).
+    AirPlane* CheckAndSpawnNewPlane(int index, bool hasBox, bool useRuby, bool adFree);
+    bool CanBuyPlane() const;
+    AirPlane* SpawnAPlane(int planeIndex, ParkingPlace* parkPlace, bool scaleUp);
+    void SpawnABox(ParkingPlace* parkPlace, int planeIndex, bool higherBox, float openTime);
+    // A plane index drawn below the unlocked level (offsets a, then b).
+    static int GetBuyIndex(int a, int b);
+
+    void GetTip();
+    void HideTip(AirPlane* plane);
+    void HideClickTip();
+    void RunMergeTip(engine::Vector3 start, engine::Vector3 end);
+    void RunClickTip(engine::Vector3 pos);
+    void RankUpgradeTip(engine::Vector3 position);
+    bool mergeTipShowing() const { return _tipIsRun; }
+    bool clickTipShowing() const { return _clickTipIsRun; }
+    const std::vector<engine::Ref<AirPlane>>& tipPlanes() const { return _tipPlanes; }
+
+    // Waits `wait` s, then runs `cb` at the first 0.5-s test that finds the screen free.
+    void WaitShowDialog(std::function<void()> cb, float wait);
+    void ShowMergeNewPlane(int level);
+
+    void CheckTaskRedPoint();
+    void LuckySpinRedPoint();
+    void SetShopRedPoint(bool show);
+    void ShowCoinEffect();
+
+    void ShowSavingPotDialog();
+    void ShowTaskDialog();
+    void ShowSettingDialog();
+    void ShowShopDialog();
+    void ShowLuckySpinDialog();
+    void ShowRubyShop();
+    void ShowSignDialog();
+    void ShowSpeedX2Dialog();
+    void FeedbackClick();
+    void PlayGame();
+
+    // The PlayGameTime whose return reward was paid (0: none yet this run).
+    static inline int64_t rewardPaidFor = 0;
+
+protected:
+    void OnAwake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    engine::Routine CheckTip();
+    engine::Routine ShowDialogRoutine(std::function<void()> cb, float wait);
+    void TaskComplete(const GameClient::ClientEvent& e, GameClient::EventArgs args);
+    void LinkBoard();
+    // The world position of a HUD object (its screen point seen through the main camera).
+    static engine::Vector3 HudToWorld(const engine::Transform* t);
+    // The HUD point over a world position.
+    static engine::Vector3 WorldToHud(engine::Vector3 world);
+
+    std::shared_ptr<engine::Template> _coinEffect;
+    bool _isLoadData = false;
+    int _tipCount = 0;
+    std::vector<engine::Ref<AirPlane>> _tipPlanes;
+    bool _tipIsRun = false;
+    bool _clickTipIsRun = false;
+    engine::Sequence _sequence;
+    engine::Tween _clickTw;
+    engine::RoutineHandle _tipTimer;
+    GameClient::EventListener _taskListener;
+    bool _listening = false;
+};

@@ -1,0 +1,57 @@
+#include "home/board/HomeControllerTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "home/audio/Music.h"
+#include "home/board/HomeController.h"
+#include "home/board/MainBaseDialog.h"
+#include "home/board/PackButton.h"
+#include "meta/lucky_spin/LuckySpinService.h"
+#include "meta/sign_in/DailySign.h"
+#include "meta/tasks/DailyTask.h"
+#include "ui/framework/UIBehaviour.h"
+
+void RegisterHomeControllerTypes() {
+    engine::TypeRegistry& reg = engine::TypeRegistry::Get();
+    reg.Class<HomeController>("HomeController")
+        .Base<engine::MonoBehaviour>()
+        .Field("exploreBtn", &HomeController::exploreBtn)
+        .Field("buyPrice", &HomeController::buyPrice)
+        .Field("buyImage", &HomeController::buyImage)
+        .Field("deleteBin", &HomeController::deleteBin)
+        .Field("redPoint", &HomeController::redPoint)
+        .Field("signRedPoint", &HomeController::signRedPoint)
+        .Field("taskRedPoint", &HomeController::taskRedPoint)
+        .Field("luckyRedPoint", &HomeController::luckyRedPoint)
+        .Field("hLayout", &HomeController::hLayout)
+        .Field("coin", &HomeController::coin)
+        .Field("savingPot", &HomeController::savingPot)
+        .Field("fiveRate", &HomeController::fiveRate)
+        .Field("fingerTip", &HomeController::fingerTip)
+        .Field("fingerBuy", &HomeController::fingerBuy)
+        .Field("inputField", &HomeController::inputField)
+        .Field("CanBuy", &HomeController::CanBuy)
+        .Method("OnBuyClick", &HomeController::OnBuyClick)
+        .Method("PlayGame", &HomeController::PlayGame)
+        .Method("ShowSavingPotDialog", &HomeController::ShowSavingPotDialog)
+        .Method("ShowTaskDialog", &HomeController::ShowTaskDialog)
+        .Method("ShowSettingDialog", &HomeController::ShowSettingDialog)
+        .Method("ShowShopDialog", &HomeController::ShowShopDialog)
+        .Method("ShowLuckySpinDialog", &HomeController::ShowLuckySpinDialog)
+        .Method("ShowRubyShop", &HomeController::ShowRubyShop)
+        .Method("ShowSignDialog", &HomeController::ShowSignDialog)
+        .Method("ShowSpeedX2Dialog", &HomeController::ShowSpeedX2Dialog)
+        .Method("FeedbackClick", &HomeController::FeedbackClick);
+    reg.Class<PackButton>("PackButton")
+        .Base<engine::MonoBehaviour>()
+        .Field("buttons", &PackButton::buttons)
+        .Field("distance", &PackButton::distance)
+        .Field("redPoint", &PackButton::redPoint)
+        .Field("bg", &PackButton::bg)
+        .Field("arrow", &PackButton::arrow)
+        .Method("Click", &PackButton::Click);
+    reg.Class<MainBaseDialog>("MainBaseDialog").Base<QuibUI::UIBehaviour>();
+    reg.Class<DailyTask>("DailyTask").Base<engine::MonoBehaviour>();
+    reg.Class<DailySign>("DailySign").Base<engine::MonoBehaviour>();
+    reg.Class<LuckySpinService>("LuckySpinService").Base<engine::MonoBehaviour>();
+    reg.Class<Music>("Music").Base<engine::MonoBehaviour>();
+}

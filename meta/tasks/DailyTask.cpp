@@ -1,0 +1,13 @@
+#include "meta/tasks/DailyTask.h"
+
+#include "home/board/Utils.h"
+
+bool DailyTask::ShowRedPoint() {
+    DailyTask* tasks = Ins();
+    return tasks && tasks->hasReward;
+}
+
+void DailyTask::AddAchievement(int id, int param, int n) {
+    const auto& add = Vorlash::Utils::Links().addAchievement;
+    if (add) add(id, param, n);
+}

@@ -1,0 +1,246 @@
+// The home screen as the game runs it: the scene "Main" loaded headless with the whole registration,
+// the HUD covered onto the screen module, the board built and restored. Frames are driven with
+// scripted pointer input: the buy button is clicked where it is drawn and planes are dragged through
+// the camera. A restart is a new world over the same data folder.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/assets/SceneAsset.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "engine/ui/UIModule.h"
+#include "game/GameTypes.h"
+#include "home/board/AirPlane.h"
+#include "home/board/BoardLinks.h"
+#include "home/board/HomeController.h"
+#include "home/board/PackButton.h"
+#include "home/board/ParkingManager.h"
+#include "home/board/ParkingPlace.h"
+#include "home/board/Utils.h"
+#include "home/data/GameConfigLoader.h"
+#include "home/data/GameData.h"
+#include "tests/home/record/RecordTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "ui/framework/ModMenu.h"
+#include "ui/widgets/CommonTip.h"
+
+namespace {
+
+class HomeScreenTest : public record_test::RecordTest {
+protected:
+    HomeScreenTest() {
+        game::RegisterGameTypes();
+        Boot();
+    }
+    ~HomeScreenTest() override {
+        tw.reset();
+        engine::Input::SetCurrent(nullptr);
+        BoardLinks::Reset();
+        Vorlash::Utils::Links() = {};
+        Vorlash::Utils::ClearCache();
+        HomeController::rewardPaidFor = 0;
+    }
+
+    void Boot() {
+        engine::Resources::SetRoots({std::string(SKY_SOURCE_DIR) + "/resources", SKY_GENERATED_RESOURCES});
+        engine::World& w = *tw->world;
+        engine::InstallSceneLoader(w);
+        engine::InstallTweens(w);
+        engine::InstallPhysics2D(w);
+        device = std::make_unique<engine::NullRenderDevice>(1080, 1920);
+        engine::InstallRendering(w, device.get());
+        engine::InstallUI(w);
+        engine::Physics2D::SetScreenToWorld([](engine::Vector2 s) {
+            engine::Camera* c = engine::Camera::main();
+            return c ? engine::Vector2(c->ScreenToWorldPoint({s.x, s.y, 0})) : s;
+        });
+        engine::Input::SetCurrent(&input);
+        w.LoadScene("Main");
+        Frames(2);
+        plugin->Answer(1, record_test::kInitReply);
+        Frames(2);
+    }
+    void Restart() {
+        tw->world->SendApplicationPause(true);
+        ASSERT_TRUE(engine::PlayerPrefs::Save());
+        BoardLinks::Reset();
+        Vorlash::Utils::ClearCache();
+        NewWorld();
+        device.reset();
+        Boot();
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            input.BeginFrame();
+            Step();
+        }
+    }
+    void Seconds(double s) { Frames(static_cast<int>(std::ceil(s * 60.0 - 1e-9))); }
+    static engine::Vector2 ScreenOf(engine::Vector3 world) {
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    void PointerAt(engine::Vector2 s, bool down) {
+        input.BeginFrame();
+        input.SetMouseButton(0, down, s);
+        Step();
+    }
+    void MoveTo(engine::Vector2 s) {
+        input.BeginFrame();
+        input.SetMousePosition(s);
+        Step();
+    }
+    // A tap on a HUD object where it is drawn (UI space is screen space).
+    void Tap(const char* path) {
+        HomeController* home = HomeController::Ins();
+        ASSERT_NE(home, nullptr);
+        engine::Transform* t = home->transform()->Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        engine::Vector3 p = t->position();
+        PointerAt({p.x, p.y}, true);
+        PointerAt({p.x, p.y}, false);
+    }
+    void Drag(int from, int to) {
+        engine::Vector2 a = ScreenOf(At(from)), b = ScreenOf(At(to));
+        PointerAt(a, true);
+        MoveTo((a + b) * 0.5f);
+        MoveTo(b);
+        PointerAt(b, false);
+        Seconds(1.0);  // the merge plays out
+    }
+    ParkingManager* Board() { return ParkingManager::Ins(); }
+    engine::Vector3 At(int id) { return Board()->GetPlace(id)->transform()->position(); }
+    int LevelAt(int id) {
+        AirPlane* p = Board()->GetPlace(id)->GetPlane();
+        return p ? p->level : 0;
+    }
+    std::string Levels() {
+        std::string s;
+        for (int i = 0; i < 15; ++i) s += std::to_string(LevelAt(i)) + (i < 14 ? "," : "");
+        return s;
+    }
+    std::string ToastText() {
+        CommonTip* tip = CommonTip::Ins();
+        return tip && tip->Content ? tip->Content->text() : std::string();
+    }
+    std::string PriceText() {
+        HomeController* h = HomeController::Ins();
+        return h && h->buyPrice ? h->buyPrice->text() : std::string();
+    }
+
+    engine::InputState input;
+    std::unique_ptr<engine::NullRenderDevice> device;
+};
+
+constexpr const char* kBuy = "Bottom/BuyButton";
+
+TEST_F(HomeScreenTest, SceneStartsWithTheHudTheBoardAndThePrice) {
+    HomeController* home = HomeController::Ins();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(Board(), nullptr);
+    EXPECT_EQ(Board()->places.size(), 15u);
+    ASSERT_NE(GameData::Ins(), nullptr);
+    EXPECT_EQ(PriceText(), Vorlash::Utils::FormatCoin(Vorlash::Utils::GetPrice(0), 2));
+    EXPECT_FALSE(HomeController::IsDialogShowed());
+    // The scene's own start-up object was replaced by the module's.
+    EXPECT_NE(engine::GameObject::Find("GameMaster"), nullptr);
+}
+
+TEST_F(HomeScreenTest, BuyMergeRestartKeepsBoardAndBalance) {
+    GameData* data = GameData::Ins();
+    data->CombatHelp = true;
+    data->BuyHelp2 = true;  // the buy tutorial is over
+    const engine::Decimal start = data->GetTotalCoin();
+    engine::Decimal spent = 0;
+    for (int i = 0; i < 4; ++i) {
+        spent += Vorlash::Utils::GetPrice(0);
+        Tap(kBuy);
+    }
+    EXPECT_EQ(Levels(), "1,1,1,1,0,0,0,0,0,0,0,0,0,0,0");
+    Frames(10);
+    EXPECT_EQ(data->GetTotalCoin(), start - spent);
+    Drag(0, 1);
+    Drag(2, 3);
+    EXPECT_EQ(LevelAt(1), 2);
+    EXPECT_EQ(LevelAt(3), 2);
+    Drag(1, 3);
+    EXPECT_EQ(Levels(), "0,0,0,3,0,0,0,0,0,0,0,0,0,0,0");
+    const std::string board = Levels();
+    const engine::Decimal balance = GameData::Ins()->GetTotalCoin();
+
+    Restart();
+    ASSERT_NE(HomeController::Ins(), nullptr);
+    EXPECT_EQ(Levels(), board);
+    EXPECT_EQ(GameData::Ins()->GetTotalCoin(), balance);
+}
+
+TEST_F(HomeScreenTest, BuyingWithTooFewCoinsShowsTheToastAndChangesNothing) {
+    GameData* data = GameData::Ins();
+    data->BuyHelp2 = true;
+    data->DecreaseCoin(data->GetTotalCoin());
+    const std::string price = PriceText();
+    Tap(kBuy);
+    EXPECT_EQ(ToastText(), LocalizedUtil::t("CoinNotEnough"));
+    EXPECT_EQ(Levels(), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(data->GetTotalCoin(), engine::Decimal(0));
+    EXPECT_EQ(PriceText(), price);
+}
+
+TEST_F(HomeScreenTest, ReturnRewardIsPaidOncePerBattle) {
+    GameData* data = GameData::Ins();
+    HomeController* home = HomeController::Ins();
+    const auto* row = GameConfigLoader::Ins()->RankData.Find(1);
+    ASSERT_NE(row, nullptr);
+    data->PlayGameTime = record_test::kNow - 100;
+    const engine::Decimal before = data->GetTotalCoin();
+    home->AddReward();
+    const engine::Decimal paid = data->GetTotalCoin() - before;
+    EXPECT_EQ(paid, engine::Decimal(100) * engine::Decimal(0.2) * row->OfflineEarning);
+    home->AddReward();  // the HUD built again: nothing more
+    EXPECT_EQ(data->GetTotalCoin() - before, paid);
+}
+
+struct BuyIndexCase {
+    int unlocked;
+    int index;
+};
+class BuyIndexTest : public ::testing::TestWithParam<BuyIndexCase> {};
+TEST_P(BuyIndexTest, FollowsTheUnlockedLevel) {
+    EXPECT_EQ(HomeController::BuyIndexFor(GetParam().unlocked), GetParam().index);
+}
+INSTANTIATE_TEST_SUITE_P(Table, BuyIndexTest,
+                         ::testing::Values(BuyIndexCase{1, 0}, BuyIndexCase{5, 0}, BuyIndexCase{6, 1},
+                                           BuyIndexCase{7, 1}, BuyIndexCase{8, 2}, BuyIndexCase{9, 2},
+                                           BuyIndexCase{20, 13}));
+
+TEST_F(HomeScreenTest, PackButtonUnfoldsToItsSlotsAndIgnoresClicksWhileMoving) {
+    PackButton* pack = PackButton::Ins();
+    ASSERT_NE(pack, nullptr);
+    ASSERT_FALSE(pack->buttons.empty());
+    pack->Click();
+    EXPECT_TRUE(pack->isOpen());
+    pack->Click();  // still moving: ignored
+    EXPECT_TRUE(pack->isOpen());
+    Seconds(PackButton::MoveTime(static_cast<int>(pack->buttons.size()) - 1) + 0.05);
+    EXPECT_FALSE(pack->isRunning());
+    for (size_t k = 0; k < pack->buttons.size(); ++k)
+        EXPECT_NEAR(pack->buttons[k]->localPosition().y, PackButton::kTopY - pack->distance * (k + 1), 0.01f);
+    EXPECT_TRUE(pack->arrow->activeSelf());
+    pack->Click();
+    EXPECT_FALSE(pack->isOpen());
+    Seconds(1);
+    for (const auto& b : pack->buttons) EXPECT_FALSE(b->gameObject()->activeSelf());
+}
+
+}  // namespace
