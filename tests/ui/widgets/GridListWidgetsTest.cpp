@@ -243,14 +243,14 @@ TEST_F(SnapPagesTest, AFastSwipeGoesOnePageTheWayOfTheSwipe) {
 }
 
 TEST_F(SnapPagesTest, PageButtonsClampAndStillPlayTheSound) {
-    struct Step {
-        void (SnapScrollRect::*call)();
+    struct Case {
+        bool next;
         int expect;
-    } steps[] = {{&SnapScrollRect::NextPage, 1}, {&SnapScrollRect::NextPage, 2}, {&SnapScrollRect::NextPage, 3},
-                 {&SnapScrollRect::NextPage, 3}, {&SnapScrollRect::PreviousPage, 2}};
+    } steps[] = {{true, 1}, {true, 2}, {true, 3}, {true, 3}, {false, 2}};
     int n = 0;
-    for (const auto& st : steps) {
-        (snap->*st.call)();
+    for (const Case& st : steps) {
+        if (st.next) snap->NextPage();
+        else snap->PreviousPage();
         EXPECT_EQ(snap->index, st.expect);
         EXPECT_EQ(sounds, ++n);
     }
