@@ -26,7 +26,9 @@
 #include "platform/client/PlatformTypes.h"
 #include "ui/framework/UIFrameworkTypes.h"
 #include "ui/tweens/UITweenComponents.h"
+#include "ui/widgets/ButtonWidgets.h"
 #include "ui/widgets/DisplayWidgets.h"
+#include "ui/widgets/GridListWidgets.h"
 
 namespace game {
 
@@ -50,6 +52,8 @@ void RegisterGameTypes() {
     RegisterUIFrameworkTypes();
     RegisterUITweenComponents();
     RegisterDisplayWidgets();
+    RegisterGridListWidgets();
+    RegisterButtonWidgets();
     RegisterHomeDataTypes();
     RegisterGameRecordTypes();
     RegisterBoardTypes();
