@@ -1,5 +1,7 @@
 #include "engine/render/SdlRenderDevice.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -43,6 +45,7 @@ struct SdlRenderDevice::Impl {
     SDL_Texture* target = nullptr;    // window mode: the design-size frame
     std::shared_ptr<RendererLife> life = std::make_shared<RendererLife>();
     std::vector<SDL_Vertex> scratch;  // converted vertices, reused every call
+    std::vector<SDL_Vertex> split;    // large triangles cut smaller, reused every call
     bool videoInit = false;
 
     SDL_Renderer* Renderer() const { return life->renderer; }
@@ -172,6 +175,68 @@ void SdlRenderDevice::OnBeginFrame(Color clear) {
         Log::Error("render", "cannot clear the frame: {}", SDL_GetError());
 }
 
+namespace {
+// Triangles whose bounding box is wider or taller than this are cut for the software rasterizer.
+constexpr float kMaxTriangleExtent = 512.0f;
+
+float Extent(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    float w = std::max({a.position.x, b.position.x, c.position.x}) - std::min({a.position.x, b.position.x, c.position.x});
+    float h = std::max({a.position.y, b.position.y, c.position.y}) - std::min({a.position.y, b.position.y, c.position.y});
+    return std::max(w, h);
+}
+
+SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto avg = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((static_cast<int>(x) + static_cast<int>(y) + 1) / 2); };
+    return SDL_Vertex{{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+                      {avg(a.color.r, b.color.r), avg(a.color.g, b.color.g), avg(a.color.b, b.color.b),
+                       avg(a.color.a, b.color.a)},
+                      {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+void Cut(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth, std::vector<SDL_Vertex>& out) {
+    if (depth == 0 || Extent(a, b, c) <= kMaxTriangleExtent) {
+        out.push_back(a);
+        out.push_back(b);
+        out.push_back(c);
+        return;
+    }
+    SDL_Vertex ab = Mid(a, b), bc = Mid(b, c), ca = Mid(c, a);
+    Cut(a, ab, ca, depth - 1, out);
+    Cut(ab, b, bc, depth - 1, out);
+    Cut(ca, bc, c, depth - 1, out);
+    Cut(ab, bc, ca, depth - 1, out);
+}
+
+int Corner(const int* indices, int ni, int k) { return ni > 0 ? indices[k] : k; }
+
+// A triangle reaching far outside the target (a background scaled past the frame) is what the
+// software rasterizer mishandles; triangles inside the target are drawn as they are.
+bool ReachesFarOut(const SDL_Vertex& v, float w, float h) {
+    return v.position.x < -w * 0.25f || v.position.x > w * 1.25f || v.position.y < -h * 0.25f ||
+           v.position.y > h * 1.25f;
+}
+
+bool HasLargeTriangle(const std::vector<SDL_Vertex>& v, const int* indices, int ni, float w, float h) {
+    int n = ni > 0 ? ni : static_cast<int>(v.size());
+    for (int k = 0; k + 2 < n; k += 3) {
+        const SDL_Vertex& a = v[static_cast<size_t>(Corner(indices, ni, k))];
+        const SDL_Vertex& b = v[static_cast<size_t>(Corner(indices, ni, k + 1))];
+        const SDL_Vertex& c = v[static_cast<size_t>(Corner(indices, ni, k + 2))];
+        if (Extent(a, b, c) > kMaxTriangleExtent && (ReachesFarOut(a, w, h) || ReachesFarOut(b, w, h) || ReachesFarOut(c, w, h)))
+            return true;
+    }
+    return false;
+}
+
+void SplitLargeTriangles(const std::vector<SDL_Vertex>& v, const int* indices, int ni, std::vector<SDL_Vertex>& out) {
+    out.clear();
+    int n = ni > 0 ? ni : static_cast<int>(v.size());
+    for (int k = 0; k + 2 < n; k += 3)
+        Cut(v[static_cast<size_t>(Corner(indices, ni, k))], v[static_cast<size_t>(Corner(indices, ni, k + 1))],
+            v[static_cast<size_t>(Corner(indices, ni, k + 2))], 6, out);
+}
+}  // namespace
+
 void SdlRenderDevice::OnDrawGeometry(const Texture* texture, const Vertex* vertices, int nv, const int* indices,
                                      int ni) {
     if (clipEmpty_) return;
@@ -193,6 +258,16 @@ void SdlRenderDevice::OnDrawGeometry(const Texture* texture, const Vertex* verti
             return;
         }
         handle = sdlTexture->Handle();
+    }
+    // SDL's software rasterizer smears the frame with large textured triangles that reach far past it
+    // (a background scaled past the screen); such draws are cut into smaller triangles first.
+    if (HasLargeTriangle(out, indices, ni, static_cast<float>(width_), static_cast<float>(height_))) {
+        SplitLargeTriangles(out, indices, ni, impl_->split);
+        if (SDL_RenderGeometry(impl_->Renderer(), handle, impl_->split.data(), static_cast<int>(impl_->split.size()),
+                               nullptr, 0) != 0)
+            Log::Error("render", "DrawGeometry ({} vertices after cutting) failed: {}", impl_->split.size(),
+                       SDL_GetError());
+        return;
     }
     if (SDL_RenderGeometry(impl_->Renderer(), handle, out.data(), nv, ni > 0 ? indices : nullptr, ni) != 0)
         Log::Error("render", "DrawGeometry ({} vertices, {} indices) failed: {}", nv, ni, SDL_GetError());

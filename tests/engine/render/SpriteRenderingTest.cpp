@@ -78,7 +78,8 @@ TEST_F(SpriteRendering, ConfiguredLayerOrderAppliesAndUnknownNamesFallBackToDefa
     SortingLayer::SetLayers({"Default", "Effect", "Bullet"});
     EXPECT_TRUE(Near(StepAndRead().At(50, 50), Blue));
     SortingLayer::ResetToDefaults();
-    EXPECT_EQ(SortingLayer::layers().front(), "Default");
+    EXPECT_EQ(SortingLayer::layers().front(), "Background") << "backgrounds draw beneath Default";
+    EXPECT_EQ(SortingLayer::NameToID("Default"), 0) << "renderers start on Default";
     EXPECT_EQ(SortingLayer::GetLayerValueFromName("UI"), 6);
     blue->SetSortingLayerName("NoSuchLayer");
     EXPECT_EQ(blue->sortingLayerName(), "Default");

@@ -61,6 +61,8 @@ public:
 }  // namespace
 
 TEST_F(DialogOverHudTest, DialogOverTheDimmedHudTakesItsClickAndClosesWithEscape) {
+    // The real HUD's controller finds no board in this bare scene and says so.
+    testing_support::ExpectErrors noBoard;
     MakeMenu();
     Frame();
     ASSERT_TRUE(menu->Cover(Names{"UI/MainBaseDialog"}));

@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIModule.h"
 #include "foundation/update/FoundationUpdateTypes.h"
+#include "game/GameTypes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 #include "ui/framework/ModMenu.h"
@@ -92,11 +93,8 @@ inline std::string ScreenJson(const std::string& name, const std::string& extra 
 class ScreenTest : public ::testing::Test {
 public:
     void SetUp() override {
-        engine::RegisterAssetTypes();
-        engine::RegisterRenderTypes();
-        engine::RegisterUITypes();
-        RegisterFoundationUpdateTypes();
-        RegisterUIFrameworkTypes();
+        // Every type the game's templates name (the real home HUD names home components).
+        game::RegisterGameTypes();
         engine::TypeRegistry::Get()
             .Class<Recorder>("Recorder")
             .Base<QuibUI::UIBehaviour>()
