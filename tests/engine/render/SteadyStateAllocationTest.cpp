@@ -8,31 +8,9 @@
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/RenderWorldSupport.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
+#include "tests/support/AllocationCounter.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SKY_COUNT_ALLOCATIONS 0
-#else
-#define SKY_COUNT_ALLOCATIONS 1
-
-// GCC sees malloc/free pairs across the replaced operators as mismatched; they are this pair's own.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-#endif
 
 using namespace engine;
 using namespace render_test;
@@ -81,9 +59,9 @@ TEST_F(SteadyState, ABusyFrameAllocatesNothing) {
         Step();
     };
     for (int i = 0; i < 120; ++i) frame();  // warm: pools and scratch grow to size
-    const long before = g_allocations.load();
+    const long before = testing_support::Allocations();
     for (int i = 0; i < 60; ++i) frame();
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(testing_support::Allocations() - before, 0);
     EXPECT_GT(ps->particleCount(), 0);
     EXPECT_GT(system->lastStats().drawCalls, 2);
 }

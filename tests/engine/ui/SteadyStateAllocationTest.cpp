@@ -2,9 +2,6 @@
 // cached values, pointer routing with hover changes and a drag, and drawing. Allocations are counted by
 // replacing the global operator new for this test program (read only here); under AddressSanitizer the
 // sanitizer owns the allocation functions, so the count is not taken there.
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "engine/render/NullRenderDevice.h"
 #include "engine/ui/LayoutElement.h"
@@ -13,25 +10,8 @@
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestSupport.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
+#include "tests/support/AllocationCounter.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SKY_COUNT_ALLOCATIONS 0
-#else
-#define SKY_COUNT_ALLOCATIONS 1
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 using engine::Vector2;
@@ -100,9 +80,9 @@ TEST_F(UISteadyStateTest, WarmFramesAllocateNothing) {
     ASSERT_GT(rows[0]->GetComponent<Hover>()->drags, 0);  // pressed on the first row
     ASSERT_GT(hover->enters, 0);
     ASSERT_GT(rows[5]->GetComponent<Hover>()->enters, 0);
-    long before = g_allocations.load();
+    long before = testing_support::Allocations();
     for (int r = 0; r < 4; ++r) round(r);
-    long during = g_allocations.load() - before;
+    long during = testing_support::Allocations() - before;
 #if SKY_COUNT_ALLOCATIONS
     EXPECT_EQ(during, 0);
 #else
