@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/effects/BackgroundTypes.h"
+#include "battle/home_combat/HomeCombatTypes.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyLinks.h"
 #include "battle/enemies/EnemyMovePaths.h"
@@ -49,6 +50,7 @@ protected:
         RegisterHomeDataTypes();
         Game::RegisterEnemyTypes();
         Game::RegisterBackgroundTypes();
+        Game::RegisterHomeCombatTypes();  // the bottom wall's component
         device_ = std::make_unique<engine::NullRenderDevice>(540, 960);
         engine::InstallRendering(*tw.world, device_.get());
         engine::InstallPhysics2D(*tw.world);

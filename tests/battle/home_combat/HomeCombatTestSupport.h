@@ -1,8 +1,8 @@
 #pragma once
 // A headless home screen with the mini battle: the board of the home tests (player record, tables,
 // camera of half height 9.6, the board with its places), plus the enemy pool, the coin, bullet and
-// UI item pools at the origin, the enemy paths, the bottom wall, the rank and saving-pot components,
-// the spawner above the screen, and two HUD targets. Combat places get real weapon rigs on request.
+// UI item pools at the origin, the enemy paths, the bottom wall (its component from the template), the rank and saving-pot components,
+// the spawner above the screen, and two HUD targets. Combat places get their own weapon rigs back on request.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -45,7 +45,7 @@ protected:
         itemPool = engine::GameObject::Create("UIItemPool")->AddComponent<UIItemPool>();
         engine::Instantiate(std::string_view("Battle/EnemyMovePaths"));
         engine::GameObject* wallGo = engine::Instantiate(std::string_view("DestoryWall"));
-        wall = wallGo ? wallGo->AddComponent<Game::DestroyWall>() : nullptr;
+        wall = wallGo ? wallGo->GetComponent<Game::DestroyWall>() : nullptr;
         rank = engine::GameObject::Create("RankManager")->AddComponent<RankManager>();
         pot = engine::GameObject::Create("SavingPot")->AddComponent<SavingPot>();
         coinHud = engine::GameObject::Create("CoinHud")->transform();
@@ -88,12 +88,13 @@ protected:
 
     // A real weapon rig under a combat place, so that the plane put there fires.
     void ArmCombatPlace(int id) {
+        // The board's own rig, which the board fixture swapped for a recording weapon.
         ParkingPlace* place = Place(id);
-        engine::GameObject* rig = engine::Instantiate(std::string_view("Weapons/WeaponRig"), place->transform());
+        engine::Transform* rig = place->transform()->Find("WeaponRig");
         ASSERT_NE(rig, nullptr);
-        rig->transform()->SetLocalPosition({0, 0, 0});
-        auto* wc = rig->GetComponent<Game::WeaponController>();
-        wc->isMain = true;
+        auto* wc = rig->gameObject()->GetComponent<Game::WeaponController>();
+        ASSERT_NE(wc, nullptr);
+        EXPECT_TRUE(wc->isMain);
         place->weaponController = wc;
     }
     // A home enemy of row `id` taken from the pool as the spawner takes one.

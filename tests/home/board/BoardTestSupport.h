@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/home_combat/HomeCombatTypes.h"
+#include "battle/player/PlayerWeaponTypes.h"
 #include "engine/assets/Template.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
@@ -72,6 +74,9 @@ protected:
         RegisterUIFrameworkTypes();
         RegisterHomeDataTypes();
         RegisterBoardTypes();
+        // The board's combat places carry weapon rigs and buff handlers.
+        Game::RegisterPlayerWeaponTypes();
+        Game::RegisterHomeCombatTypes();
         Boot();
     }
     ~BoardTest() override {
