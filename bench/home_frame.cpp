@@ -1,8 +1,10 @@
 // One frame of the home screen with a full board: the scene "Main" loaded headless with the whole
 // registration (HUD, board, start-up object), every one of the fifteen places holding a plane, run
-// (arg 0) without a render device: the update alone, and (arg 1) with an offscreen software device
-// of the phone's size: update plus render. The allocations per frame are reported as a counter
-// (expected 0 once warm).
+// (arg 0) without a render device: the update alone; (arg 1) with an offscreen software device of
+// the phone's size: update plus render; (arg 2) on the null device: update plus culling, sorting and
+// batching without pixels. The allocations per frame are reported as a counter (expected 0 once
+// warm). Without a device the render pass, and with it culling, is skipped: bullets of the combat
+// places then never become invisible and never return to their pool, so arg 0 grows its pool.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <string>
 #include <system_error>
 
+#include "battle/player/BulletPool.h"
 #include "bench/AllocationCounter.h"
 #include "engine/assets/Application.h"
 #include "engine/assets/AssetTypes.h"
@@ -25,6 +28,7 @@
 #include "engine/input/InputState.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -63,7 +67,9 @@ std::string GeneratedResources() {
 void BM_HomeFrameFullBoard(benchmark::State& state) {
     const bool render = state.range(0) != 0;
     std::unique_ptr<engine::RenderDevice> device;
-    if (render) {
+    if (state.range(0) == 2) {
+        device = std::make_unique<engine::NullRenderDevice>(1080, 1920);
+    } else if (render) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         device = engine::SdlRenderDevice::CreateOffscreen(1080, 1920);
         if (!device) {
@@ -144,6 +150,9 @@ void BM_HomeFrameFullBoard(benchmark::State& state) {
                 frames > 0 ? static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(frames)
                            : 0.0;
             state.counters["planes"] = held;
+            // The combat places' planes fire: live bullets show whether the pool is in steady state.
+            if (Game::BulletPool* bullets = Game::BulletPool::Ins())
+                state.counters["bullets"] = static_cast<double>(bullets->spawnedCount());
             if (render) {
                 state.counters["drawCalls"] = engine::RenderSystem::Get().lastStats().drawCalls;
                 state.counters["visible"] = engine::RenderSystem::Get().visibleRendererCount();
@@ -165,6 +174,6 @@ void BM_HomeFrameFullBoard(benchmark::State& state) {
     device.reset();
     fs::remove_all(dir, ec);
 }
-BENCHMARK(BM_HomeFrameFullBoard)->Arg(0)->Arg(1)->ArgName("render")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomeFrameFullBoard)->Arg(0)->Arg(1)->Arg(2)->ArgName("device")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
