@@ -53,4 +53,24 @@ struct NamedEnumFieldCodec {
         return C::FromText(t, out, Names::values);
     }
 };
+
+// The names of enum E in enum order, for SKY_NAMED_ENUM.
+template <class E>
+struct EnumNames;
+namespace detail {
+template <class... A>
+constexpr std::array<std::string_view, sizeof...(A)> NameList(A... names) {
+    return {std::string_view(names)...};
+}
+}  // namespace detail
 }  // namespace engine
+
+// Declares enum E's names in enum order and its field codec: SKY_NAMED_ENUM(Image::Type, "Simple", ...).
+// Use at namespace engine scope.
+#define SKY_NAMED_ENUM(E, ...)                                                \
+    template <>                                                               \
+    struct EnumNames<E> {                                                     \
+        static constexpr auto values = detail::NameList(__VA_ARGS__);         \
+    };                                                                        \
+    template <>                                                               \
+    struct FieldCodec<E> : NamedEnumFieldCodec<E, EnumNames<E>> {};

@@ -1,5 +1,7 @@
 #include "engine/ui/UIControls.h"
 
+#include "engine/render/EnumCodec.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
@@ -22,51 +24,12 @@ namespace engine {
 
 // ---- Field codecs of the controls' value types ----
 
-// Enums read as their name ("ColorTint") or their number.
-template <class E>
-struct ControlEnumNames;
-template <class E>
-struct ControlEnumCodec {
-    static bool Read(const json::JsonValue& v, E& out, BindContext&) {
-        const auto& names = ControlEnumNames<E>::names;
-        const int n = static_cast<int>(std::size(names));
-        if (v.IsNumber()) {
-            int64_t i = v.AsInt64();
-            if (i < 0 || i >= n) return false;
-            out = static_cast<E>(i);
-            return true;
-        }
-        if (!v.IsString()) return false;
-        for (int i = 0; i < n; ++i)
-            if (v.AsString() == names[i]) {
-                out = static_cast<E>(i);
-                return true;
-            }
-        return false;
-    }
-    static json::JsonValue Write(const E& v) {
-        const auto& names = ControlEnumNames<E>::names;
-        int i = static_cast<int>(v);
-        if (i >= 0 && i < static_cast<int>(std::size(names))) return json::JsonValue(std::string(names[i]));
-        return json::JsonValue(static_cast<int64_t>(i));
-    }
-    static bool Parse(std::string_view t, E& out, BindContext& c) { return Read(json::JsonValue(t), out, c); }
-};
-
-#define SKY_CONTROL_ENUM(E, ...)                                       \
-    template <>                                                        \
-    struct ControlEnumNames<E> {                                       \
-        static constexpr const char* names[] = {__VA_ARGS__};          \
-    };                                                                 \
-    template <>                                                        \
-    struct FieldCodec<E> : ControlEnumCodec<E> {};
-
-SKY_CONTROL_ENUM(Selectable::Transition, "None", "ColorTint", "Scale")
-SKY_CONTROL_ENUM(Slider::Direction, "LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom")
-SKY_CONTROL_ENUM(ScrollRect::MovementType, "Unrestricted", "Elastic", "Clamped")
-SKY_CONTROL_ENUM(InputField::ContentType, "Standard", "IntegerNumber", "DecimalNumber", "Alphanumeric", "Password",
+// Enums read as their name ("ColorTint", any case) or their number.
+SKY_NAMED_ENUM(Selectable::Transition, "None", "ColorTint", "Scale")
+SKY_NAMED_ENUM(Slider::Direction, "LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom")
+SKY_NAMED_ENUM(ScrollRect::MovementType, "Unrestricted", "Elastic", "Clamped")
+SKY_NAMED_ENUM(InputField::ContentType, "Standard", "IntegerNumber", "DecimalNumber", "Alphanumeric", "Password",
                  "Pin")
-#undef SKY_CONTROL_ENUM
 
 namespace {
 // An object whose members are read into fields; unknown members and wrong types fail the read.

@@ -1,5 +1,7 @@
 #include "engine/ui/UIModule.h"
 
+#include "engine/render/EnumCodec.h"
+
 #include <cstring>
 #include <string_view>
 
@@ -26,62 +28,19 @@ namespace engine {
 
 // ---- Field codecs for the UI's value types ----
 
-// Enums read as their name ("Sliced") or their number.
-template <class E>
-struct NamedEnum {
-    static const char* const* Names(int& n);
-};
-template <class E>
-struct NamedEnumCodec {
-    static bool Read(const json::JsonValue& v, E& out, BindContext&) {
-        int n = 0;
-        const char* const* names = NamedEnum<E>::Names(n);
-        if (v.IsNumber()) {
-            int64_t i = v.AsInt64();
-            if (i < 0 || i >= n) return false;
-            out = static_cast<E>(i);
-            return true;
-        }
-        if (!v.IsString()) return false;
-        for (int i = 0; i < n; ++i)
-            if (v.AsString() == names[i]) {
-                out = static_cast<E>(i);
-                return true;
-            }
-        return false;
-    }
-    static json::JsonValue Write(const E& v) {
-        int n = 0;
-        const char* const* names = NamedEnum<E>::Names(n);
-        int i = static_cast<int>(v);
-        return i >= 0 && i < n ? json::JsonValue(std::string(names[i])) : json::JsonValue(static_cast<int64_t>(i));
-    }
-    static bool Parse(std::string_view t, E& out, BindContext& c) { return Read(json::JsonValue(t), out, c); }
-};
-
-#define SKY_UI_ENUM(E, ...)                                             \
-    template <>                                                         \
-    const char* const* NamedEnum<E>::Names(int& n) {                    \
-        static const char* const names[] = {__VA_ARGS__};               \
-        n = static_cast<int>(sizeof(names) / sizeof(names[0]));         \
-        return names;                                                   \
-    }                                                                   \
-    template <>                                                         \
-    struct FieldCodec<E> : NamedEnumCodec<E> {};
-
-SKY_UI_ENUM(TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+// Enums read as their name ("Sliced", any case) or their number.
+SKY_NAMED_ENUM(TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
             "LowerLeft", "LowerCenter", "LowerRight")
-SKY_UI_ENUM(Image::Type, "Simple", "Sliced", "Tiled", "Filled")
-SKY_UI_ENUM(FillMethod, "Horizontal", "Vertical", "Radial90", "Radial180", "Radial360")
-SKY_UI_ENUM(Text::HorizontalWrapMode, "Wrap", "Overflow")
-SKY_UI_ENUM(Text::VerticalWrapMode, "Truncate", "Overflow")
-SKY_UI_ENUM(CanvasScaler::ScaleMode, "ConstantPixelSize", "ScaleWithScreenSize")
-SKY_UI_ENUM(CanvasScaler::ScreenMatchMode, "MatchWidthOrHeight", "Expand", "Shrink")
-SKY_UI_ENUM(LayoutMath::Corner, "UpperLeft", "UpperRight", "LowerLeft", "LowerRight")
-SKY_UI_ENUM(LayoutMath::GridAxis, "Horizontal", "Vertical")
-SKY_UI_ENUM(LayoutMath::Constraint, "Flexible", "FixedColumnCount", "FixedRowCount")
-SKY_UI_ENUM(ContentSizeFitter::FitMode, "Unconstrained", "MinSize", "PreferredSize")
-#undef SKY_UI_ENUM
+SKY_NAMED_ENUM(Image::Type, "Simple", "Sliced", "Tiled", "Filled")
+SKY_NAMED_ENUM(FillMethod, "Horizontal", "Vertical", "Radial90", "Radial180", "Radial360")
+SKY_NAMED_ENUM(Text::HorizontalWrapMode, "Wrap", "Overflow")
+SKY_NAMED_ENUM(Text::VerticalWrapMode, "Truncate", "Overflow")
+SKY_NAMED_ENUM(CanvasScaler::ScaleMode, "ConstantPixelSize", "ScaleWithScreenSize")
+SKY_NAMED_ENUM(CanvasScaler::ScreenMatchMode, "MatchWidthOrHeight", "Expand", "Shrink")
+SKY_NAMED_ENUM(LayoutMath::Corner, "UpperLeft", "UpperRight", "LowerLeft", "LowerRight")
+SKY_NAMED_ENUM(LayoutMath::GridAxis, "Horizontal", "Vertical")
+SKY_NAMED_ENUM(LayoutMath::Constraint, "Flexible", "FixedColumnCount", "FixedRowCount")
+SKY_NAMED_ENUM(ContentSizeFitter::FitMode, "Unconstrained", "MinSize", "PreferredSize")
 
 // Padding as [left, right, top, bottom] or {"left": .., "right": .., "top": .., "bottom": ..}.
 template <>
