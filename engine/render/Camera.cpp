@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 
@@ -100,6 +101,16 @@ int Camera::allCamerasCount() {
     World* w = World::Current();
     RenderSystem* rs = w ? w->FindService<RenderSystem>() : nullptr;
     return rs ? static_cast<int>(rs->cameras().size()) : 0;
+}
+
+void Camera::RegisterOverlayFields() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    TypeRegistry::Get()
+        .Class<Camera>("Camera")
+        .Field("overlay", &Camera::overlay)
+        .Field("overlaySortOrder", &Camera::overlaySortOrder);
 }
 
 void Camera::EnabledChanged(bool nowLive) {

@@ -4,6 +4,10 @@
 // the aspect of its viewport. A component owned by its GameObject; while enabled and active it is
 // listed by the RenderSystem and draws every frame. Depth (z) is not clipped.
 //
+// An overlay camera draws among the overlay drawers (the UI) instead of in the camera pass, so that
+// world sprites can show above a screen-space canvas (a dialog's live model). It keeps its culling
+// mask and viewport, never clears the frame and is never the main camera.
+//
 // Coordinates: screen points are design pixels with the origin at the bottom-left (as Input gives
 // them) and z = distance in front of the camera; viewport points are 0..1 over the camera's rect;
 // "device" pixels are what a RenderDevice draws to (y down).
@@ -24,6 +28,10 @@ public:
     Rect rect{0, 0, 1, 1};
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // Drawn with the overlay drawers: after every drawer of a lower or equal overlaySortOrder, before
+    // those of a higher one; overlay cameras of one order draw by depth.
+    bool overlay = false;
+    int overlaySortOrder = 0;
 
     bool orthographic() const { return true; }
     float aspect() const;
@@ -51,6 +59,9 @@ public:
     static int allCamerasCount();
 
     uint64_t sequence() const { return sequence_; }
+
+    // Adds the overlay fields to the registered type "Camera" (once; the render system calls it).
+    static void RegisterOverlayFields();
 
 protected:
     void EnabledChanged(bool nowLive) override;

@@ -17,6 +17,7 @@ namespace engine {
 
 RenderSystem::RenderSystem() {
     RegisterRenderTypes();
+    Camera::RegisterOverlayFields();
     world_ = World::Current();
     if (world_ != nullptr) {
         // After the tweens (order 0), before LateUpdate: poses are in place for late logic.
@@ -25,6 +26,7 @@ RenderSystem::RenderSystem() {
     }
     batch_.Reserve(4096);
     perCamera_.resize(4);
+    overlayCameras_.reserve(4);
     for (auto& v : perCamera_) v.reserve(1024);
     renderers_.reserve(1024);
     visibilityChanges_.reserve(64);
@@ -122,7 +124,7 @@ Camera* RenderSystem::MainCamera() const {
         return best == nullptr || c->depth < best->depth || (c->depth == best->depth && c->sequence_ < best->sequence_);
     };
     for (Camera* c : cameras_) {
-        if (!c->IsAlive()) continue;
+        if (!c->IsAlive() || c->overlay) continue;
         if (c->CompareTag("MainCamera") && better(tagged, c)) tagged = c;
         if (better(any, c)) any = c;
     }
@@ -271,6 +273,28 @@ void RenderSystem::DrawCamera(Camera& camera, std::vector<Renderer*>& visible) {
     if (any) Flush(current);
 }
 
+void RenderSystem::ListOverlayCameras() {
+    overlayCameras_.clear();
+    for (std::size_t ci = 0; ci < cameras_.size(); ++ci)
+        if (cameras_[ci]->overlay && cameras_[ci]->IsAlive()) overlayCameras_.emplace_back(ci, cameras_[ci]);
+    // cameras_ is in depth order; an insertion sort keeps it within one overlay order and allocates
+    // nothing (a handful of cameras).
+    for (std::size_t i = 1; i < overlayCameras_.size(); ++i)
+        for (std::size_t j = i; j > 0 && overlayCameras_[j].second->overlaySortOrder <
+                                             overlayCameras_[j - 1].second->overlaySortOrder;
+             --j)
+            std::swap(overlayCameras_[j], overlayCameras_[j - 1]);
+}
+
+void RenderSystem::DrawOverlayCamera(std::size_t index, const Camera* expected) {
+    // A drawer may have switched cameras off since the list was made: draw only what is still there.
+    if (index >= cameras_.size() || cameras_[index] != expected) return;
+    Camera* cam = cameras_[index];
+    if (!cam->IsAlive() || !cam->isActiveAndEnabled()) return;
+    DrawCamera(*cam, perCamera_[index]);
+    device_->SetClipRect(std::nullopt);
+}
+
 void RenderSystem::RenderFrame() {
     Simulate();
     Cull();
@@ -282,16 +306,26 @@ void RenderSystem::RenderFrame() {
     }
     Camera* main = MainCamera();
     device_->BeginFrame(main != nullptr && main->IsAlive() ? main->backgroundColor : Color::black());
-    for (std::size_t ci = 0; ci < cameras_.size(); ++ci)
-        if (cameras_[ci]->IsAlive() && cameras_[ci]->isActiveAndEnabled()) DrawCamera(*cameras_[ci], perCamera_[ci]);
+    for (std::size_t ci = 0; ci < cameras_.size(); ++ci) {
+        Camera* cam = cameras_[ci];
+        if (!cam->overlay && cam->IsAlive() && cam->isActiveAndEnabled()) DrawCamera(*cam, perCamera_[ci]);
+    }
     device_->SetClipRect(std::nullopt);
 
+    ListOverlayCameras();
+    std::size_t nextCamera = 0;
     inOverlays_ = true;
     for (std::size_t i = 0; i < overlays_.size(); ++i) {
         const Overlay& o = overlays_[i];
+        for (; nextCamera < overlayCameras_.size() &&
+               overlayCameras_[nextCamera].second->overlaySortOrder < o.sortOrder;
+             ++nextCamera)
+            DrawOverlayCamera(overlayCameras_[nextCamera].first, overlayCameras_[nextCamera].second);
         if (std::find(removedOverlays_.begin(), removedOverlays_.end(), o.id) != removedOverlays_.end()) continue;
         if (o.draw) o.draw(*device_);
     }
+    for (; nextCamera < overlayCameras_.size(); ++nextCamera)
+        DrawOverlayCamera(overlayCameras_[nextCamera].first, overlayCameras_[nextCamera].second);
     inOverlays_ = false;
     device_->SetClipRect(std::nullopt);
     for (int id : removedOverlays_) std::erase_if(overlays_, [id](const Overlay& o) { return o.id == id; });
@@ -315,6 +349,7 @@ void RenderSystem::RenderFrame() {
 
 RenderSystem& InstallRendering(World& world, RenderDevice* device) {
     RegisterRenderTypes();
+    Camera::RegisterOverlayFields();
     RenderSystem& rs = world.Service<RenderSystem>();
     rs.SetDevice(device);
     return rs;

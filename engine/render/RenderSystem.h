@@ -10,7 +10,8 @@
 //   OnBecameInvisible to their object's MonoBehaviours; then, with a device: clear with the main
 //   camera's background, per camera sort (sorting layer, order in layer, farther first, older
 //   first), batch consecutive renderers of one texture into one draw call, overlay drawers by sort
-//   order (the UI), EndFrame, a requested screenshot, Present.
+//   order (the UI) with the overlay cameras among them (Camera::overlay), EndFrame, a requested
+//   screenshot, Present.
 // Without a device the frame still simulates, culls and sends visibility (headless runs).
 //
 // Callbacks: visibility messages are sent after culling, from ids (a receiver may destroy or
@@ -61,14 +62,15 @@ public:
 
     // ---- Cameras ----
     // The enabled camera tagged "MainCamera" with the lowest depth; else the enabled camera with the
-    // lowest depth; null when none.
+    // lowest depth; null when none. Overlay cameras are never the main camera.
     Camera* MainCamera() const;
     // Enabled cameras, by depth (then age).
     const std::vector<Camera*>& cameras() const;
 
     // ---- Overlays (the UI) ----
     // `draw` runs after every camera's renderers, in ascending sortOrder (equal orders: first added
-    // first), inside the device's frame. Returns an id for RemoveOverlayDrawer.
+    // first), inside the device's frame; an overlay camera of the same order draws after it. Returns
+    // an id for RemoveOverlayDrawer.
     int AddOverlayDrawer(int sortOrder, std::function<void(RenderDevice&)> draw);
     void RemoveOverlayDrawer(int id);
 
@@ -105,6 +107,9 @@ private:
     void Cull();
     void SendVisibility();
     void DrawCamera(Camera& camera, std::vector<Renderer*>& visible);
+    // The overlay cameras' indices in cameras_, by overlay order then depth.
+    void ListOverlayCameras();
+    void DrawOverlayCamera(std::size_t index, const Camera* expected);
     void Flush(const Texture* texture);
     static void SendToBehaviours(ObjectId gameObject, bool visible, std::vector<ObjectId>& scratch);
 
@@ -122,6 +127,7 @@ private:
     mutable bool camerasDirty_ = false;
     std::vector<Animator*> animators_;
     std::vector<std::vector<Renderer*>> perCamera_;  // visible lists, reused
+    std::vector<std::pair<std::size_t, const Camera*>> overlayCameras_;  // this frame's, reused
     std::vector<std::pair<ObjectId, bool>> visibilityChanges_;
     std::vector<ObjectId> scratchIds_;
     std::vector<Overlay> overlays_;
