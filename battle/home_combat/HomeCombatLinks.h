@@ -2,7 +2,7 @@
 // HomeCombatLinks: what the home screen's mini battle asks of home features that live elsewhere
 // (the earnings rate, the home drop roll, the magnet, the HUD's coin counter and pot button). Each
 // owner fills its entry when it starts and clears it when destroyed; an empty entry means the owner
-// is absent: rate 1, no drop, no magnet, no coin flight to that target. Process-wide; main thread
+// is absent: rate 1, no drop, no magnet. Process-wide; main thread
 // only; an entry may be called from a contact or tween callback.
 #include <functional>
 
@@ -22,7 +22,8 @@ struct HomeCombatLinks {
     // MagnetController.EnableManget / DisableManget.
     std::function<void()> enableMagnet;
     std::function<void()> disableMagnet;
-    // HomeController.coin and HomeController.savingPot: where the coins of a kill and of a wall hit fly.
+    // Where the coins of a kill and of a wall hit fly; empty: the home controller's `coin` and
+    // `savingPot` HUD objects (no flight without a home controller).
     std::function<engine::Transform*()> coinTarget;
     std::function<engine::Transform*()> savingPotTarget;
 

@@ -1,5 +1,6 @@
 #include "battle/home_combat/HomeCombatTypes.h"
 
+#include "battle/drops/DropTypes.h"
 #include "battle/enemies/EnemyTypes.h"
 #include "battle/home_combat/DestroyWall.h"
 #include "battle/home_combat/MainEnemySpawn.h"
@@ -14,6 +15,7 @@ void RegisterHomeCombatTypes() {
     auto& reg = engine::TypeRegistry::Get();
     if (reg.Of<MainEnemySpawn>()) return;
     RegisterEnemyTypes();
+    RegisterDropTypes();
     reg.Class<MainEnemySpawn>("MainEnemySpawn")
         .Base<engine::MonoBehaviour>()
         .Field("RandomRange", &MainEnemySpawn::RandomRange)

@@ -16,6 +16,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "home/board/HomeController.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/Utils.h"
 #include "home/data/GameConfigLoader.h"
@@ -40,6 +42,19 @@ constexpr size_t kBoardReserve = 128;
 constexpr double kFlightGiveUpSeconds = 3.0;
 
 Quaternion Downward() { return Quaternion::Euler(0, 0, 180); }
+
+// The HUD lives on an overlay canvas: its icons stand in screen points, the coins in the world.
+Vector3 FlightPoint(const engine::Transform* target) {
+    return dynamic_cast<const engine::RectTransform*>(target) ? HomeController::HudToWorld(target)
+                                                               : target->position();
+}
+
+engine::Transform* HudTarget(const std::function<engine::Transform*()>& link, bool pot) {
+    if (link) return link();
+    HomeController* home = HomeController::Ins();
+    if (!home) return nullptr;
+    return pot ? home->savingPot.get() : home->coin.get();
+}
 double GameNow() { return engine::World::Current()->time().time; }
 double RealNow() { return engine::World::Current()->time().realtimeSinceStartup; }
 }  // namespace
@@ -288,20 +303,18 @@ void MainEnemySpawn::HomeKill(Enemy& enemy) {
         }
         data->AddCoin(engine::Decimal(enemy.Profit) * r);
     }
-    const auto& coinTarget = HomeCombatLinks::Get().coinTarget;
-    CoinMove(enemy.transform()->position(), coinTarget ? coinTarget() : nullptr);
+    CoinMove(enemy.transform()->position(), HudTarget(HomeCombatLinks::Get().coinTarget, false), false);
     if (RankManager* rank = RankManager::Ins()) rank->AddProgress(WeaponLinks::Current().IsSpeedX2() ? 2 : 1);
     if (const auto& drop = HomeCombatLinks::Get().justDropInMain) drop(enemy);
 }
 
 void MainEnemySpawn::HomeWall(Enemy& enemy) {
-    const auto& potTarget = HomeCombatLinks::Get().savingPotTarget;
-    CoinMove(enemy.transform()->position(), potTarget ? potTarget() : nullptr);
+    CoinMove(enemy.transform()->position(), HudTarget(HomeCombatLinks::Get().savingPotTarget, true), true);
     if (SavingPot* pot = SavingPot::Ins()) pot->AddMoney(enemy.Profit * kWallProfitFactor);
     if (DestroyWall* wall = DestroyWall::Ins()) wall->SetAlpha(0.5f);
 }
 
-void MainEnemySpawn::CoinMove(Vector3 from, engine::Transform* target) {
+void MainEnemySpawn::CoinMove(Vector3 from, engine::Transform* target, bool pot) {
     CoinPool* pool = CoinPool::Ins();
     if (!target || !pool || !_coinTemplate) return;
     auto it = std::find_if(_flights.begin(), _flights.end(), [](const CoinFlight& f) { return !f.active; });
@@ -312,8 +325,8 @@ void MainEnemySpawn::CoinMove(Vector3 from, engine::Transform* target) {
     flight.serial = ++_serial;
     flight.arrived = 0;
     flight.active = true;
-    flight.pot = HomeCombatLinks::Get().savingPotTarget && HomeCombatLinks::Get().savingPotTarget() == target;
-    const Vector3 to = target->position();
+    flight.pot = pot;
+    const Vector3 to = FlightPoint(target);
     const uint32_t serial = flight.serial;
     for (int i = 0; i < kFlightCoins; ++i) {
         const float a = engine::Random::Range(-1.0f, 1.0f);
@@ -347,7 +360,7 @@ void MainEnemySpawn::CoinArrived(uint32_t slot, uint32_t serial, engine::GameObj
     FlightDone(flight);
     if (!target) return;
     if (UIItemPool* items = UIItemPool::Ins(); items && _effectTemplate) {
-        if (engine::GameObject* fx = items->Spawn(_effectTemplate, target->position() - Vector3(0.5f, 0, 0), Quaternion::identity())) {
+        if (engine::GameObject* fx = items->Spawn(_effectTemplate, FlightPoint(target) - Vector3(0.5f, 0, 0), Quaternion::identity())) {
             fx->SetActive(true);
             fx->transform()->SetLocalScale(Vector3(2.2f, 2.2f, 1));
             _effects.push_back({engine::Ref<engine::GameObject>(fx), RealNow() + kEffectSeconds});

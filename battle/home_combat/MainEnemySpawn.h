@@ -17,6 +17,7 @@
 // troop or path are logged and skipped. Main thread only; the kill and wall calls come from contact
 // callbacks.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,8 +60,10 @@ public:
     // The home side of a kill (before the enemy explodes) and of a wall hit (after it exploded).
     void HomeKill(Enemy& enemy);
     void HomeWall(Enemy& enemy);
-    // Six coins from the coin pool fly from `from` to `target`; the last one pops the target.
-    void CoinMove(engine::Vector3 from, engine::Transform* target);
+    // Six coins from the coin pool fly from `from` to `target` (a world object, or a HUD object
+    // whose screen point is seen through the main camera); the last one pops the target. `pot`
+    // tells the pot button's pop from the coin counter's.
+    void CoinMove(engine::Vector3 from, engine::Transform* target, bool pot);
 
     // Inspection (tests).
     bool gatePassed() const { return _gatePassed; }

@@ -119,6 +119,11 @@ public:
     // The PlayGameTime whose return reward was paid (0: none yet this run).
     static inline int64_t rewardPaidFor = 0;
 
+    // The world position of a HUD object (its screen point seen through the main camera).
+    static engine::Vector3 HudToWorld(const engine::Transform* t);
+    // The HUD point over a world position.
+    static engine::Vector3 WorldToHud(engine::Vector3 world);
+
 protected:
     void OnAwake() override;
     void Start() override;
@@ -131,11 +136,6 @@ private:
     engine::Routine ShowDialogRoutine(std::function<void()> cb, float wait);
     void TaskComplete(const GameClient::ClientEvent& e, GameClient::EventArgs args);
     void LinkBoard();
-    // The world position of a HUD object (its screen point seen through the main camera).
-    static engine::Vector3 HudToWorld(const engine::Transform* t);
-    // The HUD point over a world position.
-    static engine::Vector3 WorldToHud(engine::Vector3 world);
-
     std::shared_ptr<engine::Template> _coinEffect;
     bool _isLoadData = false;
     int _tipCount = 0;

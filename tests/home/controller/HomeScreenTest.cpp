@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "battle/home_combat/MainEnemySpawn.h"
+#include "battle/player/CoinPool.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
@@ -209,6 +211,41 @@ TEST_F(HomeScreenTest, ReturnRewardIsPaidOncePerBattle) {
     EXPECT_EQ(paid, engine::Decimal(100) * engine::Decimal(0.2) * row->OfflineEarning);
     home->AddReward();  // the HUD built again: nothing more
     EXPECT_EQ(data->GetTotalCoin() - before, paid);
+}
+
+// A kill on the home screen flies its coins to the coin counter and a wall hit to the pot button,
+// both HUD objects: the coins end where the icon is drawn, seen through the camera.
+TEST_F(HomeScreenTest, KillAndWallCoinsFlyToTheirHudIcons) {
+    HomeController* home = HomeController::Ins();
+    auto* spawner = Game::MainEnemySpawn::Ins();
+    auto* coins = Game::CoinPool::Ins();
+    ASSERT_TRUE(home && spawner && coins);
+    ASSERT_TRUE(home->coin && home->savingPot);
+    for (engine::Transform* icon : {home->coin.get(), home->savingPot.get()}) {
+        const engine::Vector3 target = HomeController::HudToWorld(icon);
+        // The icons sit on the top bar and the right column, inside the camera's view.
+        EXPECT_LT(std::abs(target.x), 5.4f);
+        EXPECT_LT(std::abs(target.y), 9.6f);
+        spawner->CoinMove({0, 0, 0}, icon, icon == home->savingPot.get());
+        const VelUtility::PoolObjList* list =
+            coins->FindList(engine::Resources::Load<engine::Template>(Game::MainEnemySpawn::kCoinTemplate).get());
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->Spawned().size(), static_cast<size_t>(Game::MainEnemySpawn::kFlightCoins));
+        std::vector<float> startDistance;
+        for (const auto& c : list->Spawned()) startDistance.push_back((c->transform()->position() - target).magnitude());
+        Frames(47);  // just short of 0.8 s: the InBack ease has run 90 % of the way
+        for (size_t i = 0; i < list->Spawned().size(); ++i) {
+            const auto& c = list->Spawned()[i];
+            ASSERT_TRUE(c);
+            EXPECT_GT(startDistance[i], 3.0f);
+            EXPECT_LT((c->transform()->position() - target).magnitude(), 0.15f * startDistance[i]);
+        }
+        Frames(3);
+        EXPECT_EQ(coins->spawnedCount(), 0u);
+        EXPECT_EQ(spawner->flyingCoinFlights(), 0);
+        Frames(10);  // the icon's pop ends on its own scale
+        EXPECT_EQ(icon->localScale(), engine::Vector3(1, 1, 1));
+    }
 }
 
 struct BuyIndexCase {

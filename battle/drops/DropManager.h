@@ -1,0 +1,51 @@
+#pragma once
+// DropManager: the pick-up dropper of a scene that shoots (scene singleton). On the home screen it
+// rolls the rare weapon item at every kill: 4 in 100 kills drop an Up_Weapon_Main item where the
+// enemy died, drawn on the sorting layer "Default" at order 1. The item templates are scene data;
+// the first template whose root ItemBuff has a type is the one used for that type.
+//
+// dropItemsCount rises for every item it drops and falls for every item destroyed while it lives.
+// While it lives it answers the home kill's drop roll (HomeCombatLinks). Main thread only; the drop
+// is called from a contact callback and builds the item at once.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/home_combat/BuffType.h"
+#include "engine/assets/Template.h"
+#include "foundation/core/Singleton.h"
+
+namespace Game {
+
+class Enemy;
+
+class DropManager : public Singleton<DropManager> {
+public:
+    // Rolls are whole numbers from 1 to 100; from kMainDropFrom up the home kill drops.
+    static constexpr int kMainDropFrom = 97;
+    static constexpr const char* kSortingLayer = "Default";
+    static constexpr int kSortingOrder = 1;
+
+    std::vector<std::shared_ptr<engine::Template>> buffItemList;
+    int32_t dropItemsCount = 0;
+    bool justDropWeapons = false;
+    float weapomDropColdTime = 4;
+
+    // The home kill's roll; the item is built at the enemy's position. The built item or null.
+    engine::GameObject* JustDropInMain(const Enemy& enemy);
+    // The item template of `type`, or null.
+    std::shared_ptr<engine::Template> TemplateOf(BuffType type) const;
+    // An item was destroyed.
+    void ItemGone() { --dropItemsCount; }
+
+protected:
+    void OnAwake() override;
+    void OnDestroy() override;
+
+private:
+    engine::GameObject* Drop(BuffType type, engine::Vector3 at, int32_t score);
+
+    bool _missingLogged = false;  // a missing template is said once
+};
+
+}  // namespace Game
