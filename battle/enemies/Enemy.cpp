@@ -123,13 +123,15 @@ void Enemy::Init(const GameClient::BaseEnemyData& data) {
 
 void Enemy::SetMain() {
     _isMain = true;
-    std::vector<SpriteRenderer*> sprites;
-    gameObject()->GetComponentsInChildren<SpriteRenderer>(sprites, true);
-    for (SpriteRenderer* s : sprites) s->SetSortingLayerName(kHomeSortingLayer);
+    spriteScratch_.clear();
+    gameObject()->GetComponentsInChildren<SpriteRenderer>(spriteScratch_, true);
+    for (SpriteRenderer* s : spriteScratch_) s->SetSortingLayerName(kHomeSortingLayer);
+    spriteScratch_.clear();
     if (GameObject* t = trail.get()) {
-        std::vector<engine::TrailRenderer*> trails;
-        t->GetComponentsInChildren<engine::TrailRenderer>(trails, true);
-        for (engine::TrailRenderer* r : trails) r->SetSortingLayerName(kHomeSortingLayer);
+        trailScratch_.clear();
+        t->GetComponentsInChildren<engine::TrailRenderer>(trailScratch_, true);
+        for (engine::TrailRenderer* r : trailScratch_) r->SetSortingLayerName(kHomeSortingLayer);
+        trailScratch_.clear();
     }
 }
 
@@ -221,9 +223,10 @@ void Enemy::ExploseEnemy() {
         GameObject* fx = engine::Instantiate(*explosionPrefab, transform()->position() + Vector3(0, 1, 0),
                                              engine::Quaternion::identity());
         if (fx && _isMain) {
-            std::vector<SpriteRenderer*> sprites;
-            fx->GetComponentsInChildren<SpriteRenderer>(sprites, true);
-            for (SpriteRenderer* s : sprites) s->SetSortingLayerName(kHomeSortingLayer);
+            spriteScratch_.clear();
+            fx->GetComponentsInChildren<SpriteRenderer>(spriteScratch_, true);
+            for (SpriteRenderer* s : spriteScratch_) s->SetSortingLayerName(kHomeSortingLayer);
+            spriteScratch_.clear();
         }
     }
     if (const auto& clip = EnemyLinks::Get().playExplosionClip)

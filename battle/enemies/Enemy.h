@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "battle/enemies/BaseEnemy.h"
 #include "engine/assets/Template.h"
@@ -24,6 +25,7 @@ namespace engine {
 class BoxCollider2D;
 class Collider2D;
 class SpriteRenderer;
+class TrailRenderer;
 }  // namespace engine
 
 namespace GameClient {
@@ -112,6 +114,9 @@ private:
     float fillWidth_ = 0;  // the fill's width at full life, in its parent's units
     float barFill_ = 1;
     bool partsFound_ = false;
+    // Reused by every spawn's layer change, so that a warm pool allocates nothing.
+    std::vector<engine::SpriteRenderer*> spriteScratch_;
+    std::vector<engine::TrailRenderer*> trailScratch_;
 };
 
 }  // namespace Game

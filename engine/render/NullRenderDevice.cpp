@@ -43,7 +43,13 @@ void NullRenderDevice::OnDrawGeometry(const Texture* texture, const Vertex* vert
 }
 
 TexturePtr NullRenderDevice::OnCreateTexture(int width, int height, const uint8_t*, FilterMode filter) {
+    ++texturesCreated_;
     return std::make_shared<NullTexture>(this, width, height, filter);
+}
+
+bool NullRenderDevice::OnUpdateTexture(Texture&, const uint8_t*) {
+    ++textureUpdates_;
+    return true;
 }
 
 }  // namespace engine

@@ -25,6 +25,9 @@ public:
 
     const std::vector<DrawCall>& Calls() const { return calls_; }
     int FramesPresented() const { return presented_; }
+    // Textures made and pixel updates taken since construction, so a test can tell reuse from creation.
+    long TexturesCreated() const { return texturesCreated_; }
+    long TextureUpdates() const { return textureUpdates_; }
     Color LastClearColor() const { return clear_; }
 
 protected:
@@ -33,11 +36,14 @@ protected:
     void OnSetClipRect(const std::optional<Rect>&) override {}
     void OnEndFrame() override {}
     TexturePtr OnCreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter) override;
+    bool OnUpdateTexture(Texture& texture, const uint8_t* rgba) override;
 
 private:
     int width_;
     int height_;
     int presented_ = 0;
+    long texturesCreated_ = 0;
+    long textureUpdates_ = 0;
     Color clear_;
     std::vector<DrawCall> calls_;
 };

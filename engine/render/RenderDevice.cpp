@@ -98,6 +98,14 @@ TexturePtr RenderDevice::CreateTexture(int width, int height, const uint8_t* rgb
     return OnCreateTexture(width, height, rgba, filter);
 }
 
+bool RenderDevice::UpdateTexture(Texture& texture, const uint8_t* rgba) {
+    if (texture.Device() != this || rgba == nullptr) {
+        Log::Error("render", "UpdateTexture: {}", rgba ? "the texture belongs to another device" : "no pixels");
+        return false;
+    }
+    return OnUpdateTexture(texture, rgba);
+}
+
 TexturePtr RenderDevice::LoadTexture(const std::string& path, FilterMode filter) {
     if (!EnsurePngCodec()) return nullptr;
     SDL_Surface* loaded = IMG_Load(path.c_str());

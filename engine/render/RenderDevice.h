@@ -1,7 +1,8 @@
 #pragma once
 // RenderDevice: the drawing backend below sprites, cameras and the UI. Owned by the application (one
 // per window or offscreen target); everything drawn in a frame goes through DrawGeometry between
-// BeginFrame and EndFrame on the main thread. Textures it creates are shared and immutable.
+// BeginFrame and EndFrame on the main thread. Textures it creates are shared; their pixels change only
+// through UpdateTexture, which the texture's sole owner may call (a text drawn again, say).
 // Backends: SdlRenderDevice (window or offscreen pixels), NullRenderDevice (counts calls, no pixels).
 #include "engine/math/Math.h"
 #include "engine/render/MeshData.h"
@@ -62,6 +63,10 @@ public:
     // A texture from `width` x `height` RGBA pixels (4 bytes each, rows top to bottom). Null with an
     // error log when the size is invalid (either side above MaxTextureSize) or the backend refuses.
     TexturePtr CreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter = FilterMode::Bilinear);
+    // Replaces all pixels of a texture this device made (its Width() x Height(), RGBA as above), keeping
+    // the texture object, so that content that changes often needs no new texture. False with an error
+    // log when the texture is another device's, `rgba` is null or the backend refuses.
+    bool UpdateTexture(Texture& texture, const uint8_t* rgba);
     // A texture from an image file (PNG, through SDL_image). Null with an error log when the file is
     // missing or corrupt.
     TexturePtr LoadTexture(const std::string& path, FilterMode filter = FilterMode::Bilinear);
@@ -78,6 +83,7 @@ protected:
     virtual void OnSetClipRect(const std::optional<Rect>& rect) = 0;
     virtual void OnEndFrame() = 0;
     virtual TexturePtr OnCreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter) = 0;
+    virtual bool OnUpdateTexture(Texture& texture, const uint8_t* rgba) = 0;
 
 private:
     RenderStats stats_;

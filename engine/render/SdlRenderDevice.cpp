@@ -418,4 +418,18 @@ TexturePtr SdlRenderDevice::OnCreateTexture(int width, int height, const uint8_t
     return std::make_shared<SdlTexture>(this, width, height, filter, t, impl_->life);
 }
 
+bool SdlRenderDevice::OnUpdateTexture(Texture& texture, const uint8_t* rgba) {
+    auto& sdlTexture = static_cast<SdlTexture&>(texture);
+    if (sdlTexture.Life() != impl_->life.get() || impl_->Renderer() == nullptr) {
+        Log::Error("render", "UpdateTexture: the texture's renderer is gone");
+        return false;
+    }
+    // SDL flushes queued draws that still use the old pixels before it copies.
+    if (SDL_UpdateTexture(sdlTexture.Handle(), nullptr, rgba, texture.Width() * 4) != 0) {
+        Log::Error("render", "cannot update a {}x{} texture: {}", texture.Width(), texture.Height(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -70,6 +70,7 @@ protected:
     void OnSetClipRect(const std::optional<Rect>& rect) override;
     void OnEndFrame() override;
     TexturePtr OnCreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter) override;
+    bool OnUpdateTexture(Texture& texture, const uint8_t* rgba) override;
 
 private:
     SdlRenderDevice(std::unique_ptr<Impl> impl, int width, int height);

@@ -94,6 +94,12 @@ std::size_t HashSettings(const TextSettings& s) {
     return h;
 }
 
+// A size with room for a few more characters, in whole steps, within the device's limit.
+int RoomToGrow(int v, int step) {
+    const int room = (v + v / 4 + step - 1) / step * step;
+    return std::max(v, std::min(room, RenderDevice::MaxTextureSize));
+}
+
 float Align(float space, int mode) { return mode == 0 ? 0.0f : (mode == 1 ? space * 0.5f : space); }
 
 }  // namespace
@@ -293,7 +299,7 @@ Vector2 TextRasterizer::Measure(std::string_view text, const TextSettings& setti
     return {layout_->width, layout_->height};
 }
 
-TextImage TextRasterizer::Rasterize(const TextSettings& settings) {
+TextImage TextRasterizer::Rasterize(const TextSettings& settings, TexturePtr* reuse) {
     Layout& L = *layout_;
     TextImage image;
     image.contentSize = {L.width, L.height};
@@ -315,7 +321,21 @@ TextImage TextRasterizer::Rasterize(const TextSettings& settings) {
     const int h = static_cast<int>(std::ceil(height));
     if (w <= 0 || h <= 0 || kept == 0) return image;
 
-    L.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    int texW = w;
+    int texH = h;
+    bool update = false;
+    if (reuse != nullptr) {
+        const Texture* old = reuse->get();
+        const int roomW = RoomToGrow(w, 32);
+        const int roomH = RoomToGrow(h, 16);
+        // A texture far larger than needed (a long text once) is given back rather than kept.
+        update = old != nullptr && reuse->use_count() == 1 && old->Device() == &device_ && old->Width() >= w &&
+                 old->Height() >= h &&
+                 static_cast<long>(old->Width()) * old->Height() <= 4L * roomW * roomH;
+        texW = update ? old->Width() : roomW;
+        texH = update ? old->Height() : roomH;
+    }
+    L.pixels.assign(static_cast<std::size_t>(texW) * static_cast<std::size_t>(texH) * 4, 0);
     const int alignH = static_cast<int>(settings.alignH);
     for (std::size_t li = 0; li < kept; ++li) {
         const Layout::Line& line = L.lines[li];
@@ -342,7 +362,7 @@ TextImage TextRasterizer::Rasterize(const TextSettings& settings) {
                     const int tx = ox + gx;
                     const uint32_t coverage = row[gx] >> 24;  // ARGB8888
                     if (tx < 0 || tx >= w || coverage == 0) continue;
-                    uint8_t* d = &L.pixels[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) + static_cast<std::size_t>(tx)) * 4];
+                    uint8_t* d = &L.pixels[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(texW) + static_cast<std::size_t>(tx)) * 4];
                     // Straight-alpha "over": glyph boxes of neighbouring segments may overlap.
                     const float sa = static_cast<float>(coverage) / 255.0f * Mathf::Clamp01(c.a);
                     const float da = static_cast<float>(d[3]) / 255.0f;
@@ -360,7 +380,14 @@ TextImage TextRasterizer::Rasterize(const TextSettings& settings) {
             SDL_FreeSurface(glyphs);
         }
     }
-    image.texture = device_.CreateTexture(w, h, L.pixels.data());
+    if (update && device_.UpdateTexture(**reuse, L.pixels.data())) {
+        image.texture = *reuse;
+        ++reused_;
+    } else {
+        image.texture = device_.CreateTexture(texW, texH, L.pixels.data());
+        if (reuse != nullptr && image.texture) *reuse = image.texture;
+    }
+    if (image.texture) image.uvMax = {static_cast<float>(w) / static_cast<float>(texW), static_cast<float>(h) / static_cast<float>(texH)};
     const float boxW = settings.width > 0 ? static_cast<float>(settings.width) : static_cast<float>(w);
     const float boxH = settings.height > 0 ? static_cast<float>(settings.height) : static_cast<float>(h);
     image.rect = {std::floor(Align(boxW - static_cast<float>(w), alignH)),
@@ -369,7 +396,7 @@ TextImage TextRasterizer::Rasterize(const TextSettings& settings) {
     return image;
 }
 
-TextImage TextRasterizer::Render(std::string_view text, const TextSettings& settings) {
+bool TextRasterizer::FindCached(std::string_view text, const TextSettings& settings, TextImage& out) {
     const std::size_t hash = Mix(std::hash<std::string_view>{}(text), HashSettings(settings));
     auto [first, last] = index_.equal_range(hash);
     for (auto it = first; it != last; ++it) {
@@ -377,19 +404,33 @@ TextImage TextRasterizer::Render(std::string_view text, const TextSettings& sett
         if (e.text == text && e.settings == settings) {
             lru_.splice(lru_.begin(), lru_, it->second);
             ++hits_;
-            return e.image;
+            out = e.image;
+            return true;
         }
     }
+    return false;
+}
+
+TextImage TextRasterizer::Render(std::string_view text, const TextSettings& settings) {
+    TextImage image;
+    if (FindCached(text, settings, image)) return image;
     LayOut(text, settings);
-    TextImage image = Rasterize(settings);
+    image = Rasterize(settings, nullptr);
     ++rasterized_;
     const std::size_t bytes =
         image.texture ? static_cast<std::size_t>(image.texture->Width()) * static_cast<std::size_t>(image.texture->Height()) * 4 : 0;
+    const std::size_t hash = Mix(std::hash<std::string_view>{}(text), HashSettings(settings));
     lru_.push_front(Entry{hash, std::string(text), settings, image, bytes});
     index_.emplace(hash, lru_.begin());
     cacheBytes_ += bytes;
     Evict();
     return image;
+}
+
+TextImage TextRasterizer::RenderInto(std::string_view text, const TextSettings& settings, TexturePtr& target) {
+    LayOut(text, settings);
+    ++rasterized_;
+    return Rasterize(settings, &target);
 }
 
 void TextRasterizer::Evict() {

@@ -36,10 +36,13 @@ struct TextSettings {
 };
 
 // A rasterized text: draw `texture` at `rect`, relative to the box's top-left corner (pixels, y down).
-// `texture` is null for empty text or when the font is unavailable.
+// `texture` is null for empty text or when the font is unavailable. The image fills the texture's
+// top-left `uvMax` share (1, 1 unless the texture was reused or made with room to grow); the rest is
+// transparent.
 struct TextImage {
     TexturePtr texture;
     Rect rect;
+    Vector2 uvMax{1, 1};
     Vector2 contentSize;  // the laid-out text, before any truncation to the box
     int lineCount = 0;
 };
@@ -61,6 +64,13 @@ public:
     Vector2 Measure(std::string_view text, const TextSettings& settings);
     // The text's texture, from the cache when the same text and settings were rendered before.
     TextImage Render(std::string_view text, const TextSettings& settings);
+    // The cached image of this text and settings, if there is one; never rasterizes.
+    bool FindCached(std::string_view text, const TextSettings& settings, TextImage& out);
+    // The text rasterized into `target`, for a label whose text keeps changing: the pixels go into
+    // the texture `target` already holds when it is this device's, nobody else holds it and it is
+    // large enough (no new texture then); otherwise into a new texture with room to grow, stored in
+    // `target`. Not cached; a null image texture leaves `target` as it was.
+    TextImage RenderInto(std::string_view text, const TextSettings& settings, TexturePtr& target);
     // The largest font size in [minSize, maxSize] whose layout fits settings.width x settings.height
     // (minSize when none does). Markup sizes stay as written.
     int BestFitSize(std::string_view text, const TextSettings& settings, int minSize, int maxSize);
@@ -69,6 +79,8 @@ public:
     std::size_t CacheBytes() const { return cacheBytes_; }
     long RasterizeCount() const { return rasterized_; }
     long CacheHits() const { return hits_; }
+    // Rasterizations that went into a texture that already existed (RenderInto).
+    long ReusedTextures() const { return reused_; }
     void ClearCache();
 
     struct Layout;  // scratch of the layout pass, reused between calls
@@ -83,7 +95,8 @@ private:
     };
 
     void LayOut(std::string_view text, const TextSettings& settings);
-    TextImage Rasterize(const TextSettings& settings);
+    // Into a new texture of the image's size, or with `reuse` as RenderInto says.
+    TextImage Rasterize(const TextSettings& settings, TexturePtr* reuse);
     void Evict();
 
     RenderDevice& device_;
@@ -98,6 +111,7 @@ private:
     std::size_t cacheBytes_ = 0;
     long rasterized_ = 0;
     long hits_ = 0;
+    long reused_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
-// Texture: an immutable image that lives on one RenderDevice. Created by RenderDevice::CreateTexture or
-// LoadTexture and shared as std::shared_ptr<Texture> by sprites, atlases and text; a texture may outlive
-// its device (it then reads as an empty handle and must not be drawn). Main thread only.
+// Texture: an image that lives on one RenderDevice. Created by RenderDevice::CreateTexture or LoadTexture
+// and shared as std::shared_ptr<Texture> by sprites, atlases and text; its size never changes, and its
+// pixels only through RenderDevice::UpdateTexture by a sole owner. A texture may outlive its device (it
+// then reads as an empty handle and must not be drawn). Main thread only.
 #include <memory>
 
 namespace engine {

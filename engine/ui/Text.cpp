@@ -145,13 +145,21 @@ float Text::preferredHeight() const {
     return std::ceil(r->Measure(text_, s).y);
 }
 
+void Text::ForgetImage() {
+    shared_.reset();
+    drawn_ = nullptr;
+    shown_ = false;
+}
+
 void Text::OnPopulateMesh(MeshData& m) {
-    texture_.reset();
-    lineCount_ = 0;
-    usedFontSize_ = fontSize_;
     RectTransform* rt = rectTransform();
     TextRasterizer* r = World::Current() ? World::Current()->Service<UISystem>().textRasterizer() : nullptr;
-    if (!rt || !r || text_.empty()) return;
+    if (!rt || !r || text_.empty()) {
+        ForgetImage();
+        lineCount_ = 0;
+        usedFontSize_ = fontSize_;
+        return;
+    }
     const Rect rect = rt->rect();
     TextSettings s;
     FillSettings(s, rect.width, rect.height);
@@ -164,16 +172,34 @@ void Text::OnPopulateMesh(MeshData& m) {
         s.color = {tint.r, tint.g, tint.b, 1};
         tint = {1, 1, 1, tint.a};
     }
-    TextImage img = r->Render(text_, s);
-    lineCount_ = img.lineCount;
-    if (!img.texture) return;
-    texture_ = img.texture;
+    if (!shown_ || shownBy_ != r || !(shownSettings_ == s) || shownText_ != text_) {
+        TextImage img;
+        if (!everShown_) {
+            img = r->Render(text_, s);
+        } else if (!r->FindCached(text_, s, img)) {
+            // Let go of a cached image first: the own texture is reused only while nothing else holds it.
+            shared_.reset();
+            img = r->RenderInto(text_, s, own_);
+        }
+        shared_ = img.texture == own_ ? nullptr : img.texture;
+        drawn_ = img.texture.get();
+        lineCount_ = img.lineCount;
+        imageRect_ = img.rect;
+        imageUvMax_ = img.uvMax;
+        shownText_ = text_;
+        shownSettings_ = s;
+        shownBy_ = r;
+        shown_ = true;
+        everShown_ = true;
+    }
+    if (!drawn_) return;
     // The rasterizer aligns inside the box it was given; an unbounded side is aligned here.
-    float dx = s.width > 0 ? 0 : (rect.width - img.rect.width) * (static_cast<float>(s.alignH) * 0.5f);
-    float dy = s.height > 0 ? 0 : (rect.height - img.rect.height) * (static_cast<float>(s.alignV) * 0.5f);
-    float left = std::floor(rect.xMin() + img.rect.x + dx);
-    float top = std::floor(rect.yMax() - img.rect.y - dy + 0.5f);
-    MeshBuilder::AddQuad(m, Rect{left, top - img.rect.height, img.rect.width, img.rect.height}, {0, 1}, {1, 0}, tint);
+    float dx = s.width > 0 ? 0 : (rect.width - imageRect_.width) * (static_cast<float>(s.alignH) * 0.5f);
+    float dy = s.height > 0 ? 0 : (rect.height - imageRect_.height) * (static_cast<float>(s.alignV) * 0.5f);
+    float left = std::floor(rect.xMin() + imageRect_.x + dx);
+    float top = std::floor(rect.yMax() - imageRect_.y - dy + 0.5f);
+    MeshBuilder::AddQuad(m, Rect{left, top - imageRect_.height, imageRect_.width, imageRect_.height},
+                         {0, imageUvMax_.y}, {imageUvMax_.x, 0}, tint);
 }
 
 }  // namespace engine

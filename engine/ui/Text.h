@@ -1,6 +1,9 @@
 #pragma once
-// Text: a label drawn from UTF-8 text (Chinese and Latin) through the UI's TextRasterizer, which
-// caches rasterized texts, so an unchanged label costs nothing per frame. Rich text: <size=N>,
+// Text: a label drawn from UTF-8 text (Chinese and Latin) through the UI's TextRasterizer. A rebuild
+// that changes neither the text nor its settings rasterizes nothing. A label's first image comes from
+// the rasterizer's shared cache (labels of equal text share it); once its text changes, an uncached
+// text is drawn into a texture of the label's own that later changes reuse, so a counter that changes
+// every frame makes no new texture once warm. Rich text: <size=N>,
 // <color=#RRGGBB(AA)>, <b>, <i>. Alignment is one of the nine anchors of the rect. Horizontally the
 // text wraps to the rect's width or overflows it; vertically lines that do not fit are dropped
 // (Truncate) or overflow. Best fit picks the largest size in [min, max] that fits the rect.
@@ -10,15 +13,13 @@
 // Owned by its GameObject; setters mark the mesh and the layout dirty.
 #include <string>
 
+#include "engine/render/TextRasterizer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/UITypes.h"
 
 namespace engine {
-
-struct TextSettings;
-class TextRasterizer;
 
 class Text : public MaskableGraphic, public ILayoutElement {
 public:
@@ -51,7 +52,7 @@ public:
     // Lines drawn by the last mesh.
     int lineCount() const { return lineCount_; }
 
-    const Texture* mainTexture() const override { return texture_.get(); }
+    const Texture* mainTexture() const override { return drawn_; }
 
     float minWidth() const override { return 0; }
     float minHeight() const override { return 0; }
@@ -82,7 +83,19 @@ private:
     int bestFitMax_ = 40;
     bool richText_ = true;
 
-    TexturePtr texture_;
+    void ForgetImage();
+
+    TexturePtr shared_;  // the cache's image, held while drawn
+    TexturePtr own_;     // drawn into again by every uncached change
+    const Texture* drawn_ = nullptr;
+    // What the drawn image shows, so that a rebuild with nothing changed reuses it.
+    std::string shownText_;
+    TextSettings shownSettings_;
+    const TextRasterizer* shownBy_ = nullptr;
+    Rect imageRect_;
+    Vector2 imageUvMax_{1, 1};
+    bool shown_ = false;
+    bool everShown_ = false;
     int usedFontSize_ = 0;
     int lineCount_ = 0;
 };
