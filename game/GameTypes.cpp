@@ -18,6 +18,7 @@
 #include "foundation/localization/FoundationLocalizationTypes.h"
 #include "foundation/update/FoundationUpdateTypes.h"
 #include "foundation/utility/FoundationUtilityTypes.h"
+#include "home/audio/HomeAudioTypes.h"
 #include "home/board/BoardTypes.h"
 #include "home/board/HomeControllerTypes.h"
 #include "home/board/GiftBoxTypes.h"
@@ -59,6 +60,7 @@ void RegisterGameTypes() {
     RegisterBoardTypes();
     RegisterHomeControllerTypes();
     RegisterGiftBoxTypes();
+    RegisterHomeAudioTypes();
     Game::RegisterPlayerWeaponTypes();
     Game::RegisterEnemyTypes();
     Game::RegisterHomeCombatTypes();

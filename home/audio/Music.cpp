@@ -3,6 +3,6 @@
 #include "foundation/security/PlayerPrefsAES.h"
 
 void Music::UpdateSetting() {
-    musicOn = QuibPlugin::PlayerPrefsAES::GetInt(kMusicKey, 1) != 0;
+    musicOn = QuibPlugin::PlayerPrefsAES::GetBool(kMusicKey, true);
     if (!musicOn) playing = false;
 }

@@ -10,7 +10,12 @@
 
 #include "battle/home_combat/MainEnemySpawn.h"
 #include "battle/player/CoinPool.h"
+#include "battle/enemies/EnemyLinks.h"
 #include "engine/assets/SceneAsset.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "home/audio/GamingSoundController.h"
+#include "home/audio/Sound.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/physics2d/Physics2D.h"
@@ -38,6 +43,20 @@
 
 namespace {
 
+// A silent device that remembers which clips were started, and how loud.
+class RecordingAudio : public engine::NullAudioDevice {
+public:
+    struct Shot {
+        const engine::AudioClip* clip;
+        float volume;
+    };
+    engine::VoiceHandle Play(const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop) override {
+        shots->push_back({clip.get(), volume});
+        return NullAudioDevice::Play(clip, volume, loop);
+    }
+    std::shared_ptr<std::vector<Shot>> shots = std::make_shared<std::vector<Shot>>();
+};
+
 class HomeScreenTest : public record_test::RecordTest {
 protected:
     HomeScreenTest() {
@@ -59,6 +78,9 @@ protected:
         engine::InstallSceneLoader(w);
         engine::InstallTweens(w);
         engine::InstallPhysics2D(w);
+        auto audio = std::make_unique<RecordingAudio>();
+        shots = audio->shots;
+        engine::InstallAudio(w, std::move(audio));
         device = std::make_unique<engine::NullRenderDevice>(1080, 1920);
         engine::InstallRendering(w, device.get());
         engine::InstallUI(w);
@@ -120,6 +142,20 @@ protected:
         MoveTo(b);
         PointerAt(b, false);
         Seconds(1.0);  // the merge plays out
+        CloseDialogs();  // a new highest level opens the new-plane dialog
+    }
+    // Escape (the back key) until the home screen is free again.
+    void CloseDialogs() {
+        for (int i = 0; i < 5 && HomeController::IsDialogShowed(); ++i) {
+            input.BeginFrame();
+            input.SetKey(engine::KeyCode::Escape, true);
+            Step();
+            input.BeginFrame();
+            input.SetKey(engine::KeyCode::Escape, false);
+            Step();
+            Seconds(0.5);
+        }
+        ASSERT_FALSE(HomeController::IsDialogShowed());
     }
     ParkingManager* Board() { return ParkingManager::Ins(); }
     engine::Vector3 At(int id) { return Board()->GetPlace(id)->transform()->position(); }
@@ -141,8 +177,17 @@ protected:
         return h && h->buyPrice ? h->buyPrice->text() : std::string();
     }
 
+    // How many clips of `path` were started (muted ones too: the source is muted, not skipped).
+    int Played(const char* path) const {
+        auto clip = engine::Resources::Load<engine::AudioClipAsset>(path);
+        int n = 0;
+        for (const auto& s : *shots) n += clip && s.clip == clip->clip.get();
+        return n;
+    }
+
     engine::InputState input;
     std::unique_ptr<engine::NullRenderDevice> device;
+    std::shared_ptr<std::vector<RecordingAudio::Shot>> shots;
 };
 
 constexpr const char* kBuy = "Bottom/BuyButton";
@@ -246,6 +291,31 @@ TEST_F(HomeScreenTest, KillAndWallCoinsFlyToTheirHudIcons) {
         Frames(10);  // the icon's pop ends on its own scale
         EXPECT_EQ(icon->localScale(), engine::Vector3(1, 1, 1));
     }
+}
+
+// The economy's sounds and the mini battle's come from the generated clips; the sound setting
+// mutes the effects source, and it is read back after a restart.
+TEST_F(HomeScreenTest, BuyingMergingAndKillingPlayTheirSounds) {
+    GameData* data = GameData::Ins();
+    data->BuyHelp2 = true;
+    ASSERT_NE(Sound::Ins(), nullptr);
+    ASSERT_NE(GamingSoundController::Ins(), nullptr);
+    for (int i = 0; i < 4; ++i) Tap(kBuy);
+    EXPECT_EQ(Played("Audio/Buy"), 4);
+    Drag(0, 1);  // a new highest level: its dialog has the sound
+    Drag(2, 3);
+    EXPECT_EQ(Played("Audio/Merge"), 1);
+    Game::EnemyLinks::Get().playExplosionClip(0.02f);
+    ASSERT_EQ(Played("Audio/Explosion"), 1);
+    EXPECT_NEAR(shots->back().volume, 0.02f, 1e-6f);
+
+    Sound::Ins()->SetEnabled(false);
+    Game::EnemyLinks::Get().playExplosionClip(0.02f);
+    EXPECT_EQ(Played("Audio/Explosion"), 1) << "combat sounds of a disabled setting are not started";
+    Restart();
+    ASSERT_NE(Sound::Ins(), nullptr);
+    EXPECT_FALSE(Sound::Ins()->IsEnabled());
+    EXPECT_TRUE(Sound::Ins()->audioSource->mute);
 }
 
 struct BuyIndexCase {

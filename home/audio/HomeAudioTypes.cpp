@@ -1,0 +1,23 @@
+#include "home/audio/HomeAudioTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "home/audio/GamingSoundController.h"
+#include "home/audio/Sound.h"
+
+void RegisterHomeAudioTypes() {
+    auto& reg = engine::TypeRegistry::Get();
+    if (reg.Of<Sound>()) return;
+    reg.Class<Sound>("Sound")
+        .Base<engine::MonoBehaviour>()
+        .Field("audioSource", &Sound::audioSource)
+        .Field("loopAudioSource", &Sound::loopAudioSource)
+        .Field("buttonClips", &Sound::buttonClips)
+        .Field("otherClips", &Sound::otherClips);
+    reg.Class<GamingSoundController>("GamingSoundController")
+        .Base<engine::MonoBehaviour>()
+        .Field("BGMSource", &GamingSoundController::BGMSource)
+        .Field("BulletSource", &GamingSoundController::BulletSource)
+        .Field("ItemSource", &GamingSoundController::ItemSource)
+        .Field("ExplosionSource", &GamingSoundController::ExplosionSource)
+        .Field("JingleSource", &GamingSoundController::JingleSource);
+}

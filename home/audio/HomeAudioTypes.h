@@ -1,0 +1,3 @@
+#pragma once
+// Registers the effects player (Sound) and the combat sounds (GamingSoundController) by name.
+void RegisterHomeAudioTypes();
