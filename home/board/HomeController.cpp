@@ -19,6 +19,7 @@
 #include "home/audio/Music.h"
 #include "home/board/AirPlane.h"
 #include "home/board/BoardLinks.h"
+#include "home/board/MergePlane.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/ParkingPlace.h"
 #include "home/board/PlaneSprite.h"
@@ -437,10 +438,7 @@ engine::Routine HomeController::ShowDialogRoutine(std::function<void()> cb, floa
 }
 
 void HomeController::ShowMergeNewPlane(int level) {
-    WaitShowDialog([level] {
-        if (!Meta::FeatureDialog::Open("UI/MergePlane"))
-            engine::Log::Info(kLog, "new plane of level {}", level);
-    }, 0.0f);
+    WaitShowDialog([level] { MergePlane::Show(level); }, 0.0f);
 }
 
 // ---- Red dots and effects ----

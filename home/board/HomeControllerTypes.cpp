@@ -4,10 +4,12 @@
 #include "home/audio/Music.h"
 #include "home/board/HomeController.h"
 #include "home/board/MainBaseDialog.h"
+#include "home/board/MergePlane.h"
 #include "home/board/PackButton.h"
 #include "meta/lucky_spin/LuckySpinService.h"
 #include "meta/sign_in/DailySign.h"
 #include "meta/tasks/DailyTask.h"
+#include "ui/framework/ShowArgs.h"
 #include "ui/framework/UIBehaviour.h"
 
 void RegisterHomeControllerTypes() {
@@ -50,6 +52,18 @@ void RegisterHomeControllerTypes() {
         .Field("arrow", &PackButton::arrow)
         .Method("Click", &PackButton::Click);
     reg.Class<MainBaseDialog>("MainBaseDialog").Base<QuibUI::UIBehaviour>();
+    reg.Class<MergePlane>("MergePlane")
+        .Base<QuibUI::UIBehaviour>()
+        .Field("plane", &MergePlane::plane)
+        .Field("level", &MergePlane::level)
+        .Field("control", &MergePlane::control)
+        .Field("harm", &MergePlane::harm)
+        .Field("title", &MergePlane::title)
+        .Field("stage", &MergePlane::stage)
+        .Field("stageCamera", &MergePlane::stageCamera)
+        .Method("AdClick", &MergePlane::AdClick)
+        .Method("CloseDialog", &MergePlane::CloseDialog);
+    QuibUI::ShowArgsRegistry::Register<MergePlane>(&MergePlane::OnUIShowArgs);
     reg.Class<DailyTask>("DailyTask").Base<engine::MonoBehaviour>();
     reg.Class<DailySign>("DailySign").Base<engine::MonoBehaviour>();
     reg.Class<LuckySpinService>("LuckySpinService").Base<engine::MonoBehaviour>();
