@@ -7,10 +7,12 @@
 // (`stageCamera`, an overlay camera) draws it above the UI, clipped to the panel's window (`stage`).
 // The display stands under the window in UI space (screen pixels), far from the board's view, and is
 // kept at unit scale whatever the canvas scale, so that its bullets (world units) fly as on the board.
+// The camera sees the display's layer and Default, where the shared pool's bullets are: they keep
+// their layer, so a bullet reused by the board later is not left on the display's layer.
 //
 // Opened by Show (the backdrop "UI/AlphaBG" and "UI/MergePlane" as one overlay group), owned by the
-// screen stack, pooled when closed. The buttons may be pressed in any order and more than once; a
-// video that finishes after the dialog closed pays nothing.
+// screen stack, destroyed when closed. The buttons may be pressed in any order and more than once;
+// a video that finishes after the dialog closed pays nothing.
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"

@@ -158,21 +158,24 @@ protected:
         CommonTip* tip = CommonTip::Ins();
         return tip && tip->Content ? tip->Content->text() : std::string();
     }
-    // Display bullets out of the pool, and those of them inside the display camera's view.
-    static std::pair<int, int> DisplayBullets(const MergePlane& d) {
+    // Display bullets out of the pool (those near `displayX`, far from the board), and those of them
+    // inside the display camera's view.
+    static std::pair<int, int> DisplayBullets(float displayX, const engine::Camera* cam = nullptr) {
         Game::BulletPool* pool = Game::BulletPool::Ins();
-        const engine::Camera* cam = d.stageCamera.get();
-        if (!pool || !cam) return {0, 0};
-        const engine::Rect view = cam->ViewRect();
+        if (!pool) return {0, 0};
         int out = 0, seen = 0;
         for (engine::Transform* child : pool->transform()->children()) {
             if (!child->gameObject()->activeSelf()) continue;
             const engine::Vector3 p = child->position();
-            if (std::abs(p.x - cam->transform()->position().x) > 50) continue;  // a board bullet
+            if (std::abs(p.x - displayX) > 50) continue;  // a board bullet
             ++out;
-            seen += view.Contains(engine::Vector2(p.x, p.y));
+            seen += cam && cam->ViewRect().Contains(engine::Vector2(p.x, p.y));
         }
         return {out, seen};
+    }
+    static std::pair<int, int> DisplayBullets(const MergePlane& d) {
+        const engine::Camera* cam = d.stageCamera.get();
+        return cam ? DisplayBullets(cam->transform()->position().x, cam) : std::pair<int, int>{0, 0};
     }
 
     engine::InputState input;
@@ -269,7 +272,7 @@ TEST_F(MergePlaneTest, CloseButtonPopsTheGroupAndTheVideoThenPaysNothing) {
     EXPECT_EQ(Game::CurrencyController::GetRuby(), before);
     EXPECT_EQ(TopGroups(), groups);  // nothing else was closed
 
-    // Opened again from the pool, it shows the new level and fires again.
+    // Opened again, it shows the new level and fires again.
     MergePlane::Show(5);
     Frames(2);
     ASSERT_NE(Dialog(), nullptr);
@@ -285,9 +288,10 @@ TEST_F(MergePlaneTest, ClosingLetsTheDisplaysBulletsGoBackToThePool) {
     MergePlane* d = Dialog();
     ASSERT_NE(d, nullptr);
     ASSERT_GT(DisplayBullets(*d).first, 0);
-    Tap("Panel/Close");
+    const float displayX = d->stageCamera->transform()->position().x;
+    Tap("Panel/Close");  // the dialog is destroyed
     Frames(3);
-    EXPECT_EQ(DisplayBullets(*d).first, 0);
+    EXPECT_EQ(DisplayBullets(displayX).first, 0);
 }
 
 // Two planes of the highest level merge while a third plane is held: the new-plane dialog waits for
