@@ -63,6 +63,12 @@ void GiftBoxDialog::AdClick() {
 
 void GiftBoxDialog::RubyClick() {
     if (_done) return;
+    GiftBox* b = _giftBox.get();
+    if (!b || !b->gameObject()->IsAlive()) {
+        // The box is gone: nothing to buy, so nothing is charged.
+        Finish(false);
+        return;
+    }
     if (Game::CurrencyController::GetRuby() < RubyCost) {
         CommonTip::Show(LocalizedUtil::t("NoEnoughDiamonds"));
         return;

@@ -29,6 +29,10 @@
 #include "game/GameTypes.h"
 #include "home/board/AirPlane.h"
 #include "home/board/BoardLinks.h"
+#include "home/data/events/CurrencyController.h"
+#include "home/board/GiftBox.h"
+#include "home/board/GiftBoxController.h"
+#include "home/board/GiftBoxDialog.h"
 #include "home/board/HomeController.h"
 #include "home/board/PackButton.h"
 #include "home/board/ParkingManager.h"
@@ -316,6 +320,89 @@ TEST_F(HomeScreenTest, BuyingMergingAndKillingPlayTheirSounds) {
     ASSERT_NE(Sound::Ins(), nullptr);
     EXPECT_FALSE(Sound::Ins()->IsEnabled());
     EXPECT_TRUE(Sound::Ins()->audioSource->mute);
+}
+
+// The higher box's dialog, opened by a tap on the box: each way out leaves the free boxes running and
+// the box free; a reward is given once and only while the box stands.
+class GiftBoxDialogTest : public HomeScreenTest {
+protected:
+    GiftBoxDialogTest() {
+        GameData::Ins()->CombatHelp = true;
+        HomeController::Ins()->SpawnABox(Board()->GetPlace(5), 2, true, 10);
+        Seconds(0.5);
+    }
+    GiftBox* Box() {
+        engine::GameObject* go = Board()->GetPlace(5)->GetBox();
+        return go ? go->GetComponent<GiftBox>() : nullptr;
+    }
+    GiftBoxDialog* Open() {
+        GiftBox* box = Box();
+        EXPECT_NE(box, nullptr);
+        if (!box) return nullptr;
+        engine::Vector2 at = ScreenOf(box->transform()->position());
+        PointerAt(at, true);
+        PointerAt(at, false);
+        Seconds(0.5);
+        EXPECT_TRUE(HomeController::IsDialogShowed());
+        EXPECT_TRUE(GiftBoxController::pause);
+        EXPECT_TRUE(box->inDialog());
+        engine::GameObject* go = engine::GameObject::Find("GiftBoxDialog");
+        return go ? go->GetComponent<GiftBoxDialog>() : nullptr;
+    }
+    void Press(engine::GameObject* button) {
+        ASSERT_NE(button, nullptr);
+        engine::Vector3 p = button->transform()->position();
+        PointerAt({p.x, p.y}, true);
+        PointerAt({p.x, p.y}, false);
+        Seconds(0.5);
+    }
+    int Planes() {
+        int n = 0;
+        for (int i = 0; i < 15; ++i) n += LevelAt(i) > 0;
+        return n;
+    }
+};
+
+TEST_F(GiftBoxDialogTest, DiamondsTurnTheBoxIntoPlanesOnce) {
+    Game::CurrencyController::ChangeRuby(GiftBoxDialog::RubyCost + 5);
+    const int64_t diamonds = Game::CurrencyController::GetRuby();
+    GiftBoxDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    engine::Ref<GiftBoxDialog> ref(dialog);
+    Press(dialog->rubyButton.get());
+    EXPECT_EQ(Game::CurrencyController::GetRuby(), diamonds - GiftBoxDialog::RubyCost);
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_EQ(Planes(), 4);  // three empty parking places and the box's own
+    EXPECT_FALSE(HomeController::IsDialogShowed());
+    EXPECT_FALSE(GiftBoxController::pause);
+    // A late second reward (a video finishing after the dialog closed) gives nothing more.
+    if (ref) ref->Complete();
+    Seconds(0.5);
+    EXPECT_EQ(Planes(), 4);
+}
+
+TEST_F(GiftBoxDialogTest, TheBackKeyClosesItAndFreesTheBoxAndTheFreeBoxes) {
+    ASSERT_NE(Open(), nullptr);
+    CloseDialogs();
+    EXPECT_FALSE(GiftBoxController::pause);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_FALSE(Box()->inDialog());
+    // The box may be opened again.
+    ASSERT_NE(Open(), nullptr);
+}
+
+TEST_F(GiftBoxDialogTest, ABoxGoneWhileOpenGivesNothingAndTheDialogCloses) {
+    GiftBoxDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Game::CurrencyController::ChangeRuby(GiftBoxDialog::RubyCost);
+    const int64_t diamonds = Game::CurrencyController::GetRuby();
+    engine::Destroy(Box()->gameObject());
+    Frames(1);
+    Press(dialog->rubyButton.get());
+    EXPECT_EQ(Planes(), 0);
+    EXPECT_EQ(Game::CurrencyController::GetRuby(), diamonds) << "charged for a box that is gone";
+    EXPECT_FALSE(HomeController::IsDialogShowed());
+    EXPECT_FALSE(GiftBoxController::pause);
 }
 
 struct BuyIndexCase {
