@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/Application.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "foundation/update/FoundationUpdateTypes.h"
 #include "home/data/GameConfigLoader.h"
@@ -27,6 +28,8 @@ protected:
     void SetUp() override {
         RegisterFoundationUpdateTypes();
         RegisterHomeDataTypes();
+        // The shipped tables, wherever the test is started from.
+        engine::Resources::SetRoots({std::string(SKY_SOURCE_DIR) + "/resources"});
         // The resource manager makes its update folder in the data folder: a scratch one.
         engine::Application::SetPersistentDataPath(data.string());
         loader = engine::GameObject::Create("Tables")->AddComponent<GameConfigLoader>();
