@@ -103,16 +103,6 @@ int Camera::allCamerasCount() {
     return rs ? static_cast<int>(rs->cameras().size()) : 0;
 }
 
-void Camera::RegisterOverlayFields() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    TypeRegistry::Get()
-        .Class<Camera>("Camera")
-        .Field("overlay", &Camera::overlay)
-        .Field("overlaySortOrder", &Camera::overlaySortOrder);
-}
-
 void Camera::EnabledChanged(bool nowLive) {
     RenderSystem& rs = RenderSystem::Get();
     if (nowLive) rs.AddCamera(this);

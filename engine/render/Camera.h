@@ -60,8 +60,6 @@ public:
 
     uint64_t sequence() const { return sequence_; }
 
-    // Adds the overlay fields to the registered type "Camera" (once; the render system calls it).
-    static void RegisterOverlayFields();
 
 protected:
     void EnabledChanged(bool nowLive) override;

@@ -17,7 +17,6 @@ namespace engine {
 
 RenderSystem::RenderSystem() {
     RegisterRenderTypes();
-    Camera::RegisterOverlayFields();
     world_ = World::Current();
     if (world_ != nullptr) {
         // After the tweens (order 0), before LateUpdate: poses are in place for late logic.
@@ -349,7 +348,6 @@ void RenderSystem::RenderFrame() {
 
 RenderSystem& InstallRendering(World& world, RenderDevice* device) {
     RegisterRenderTypes();
-    Camera::RegisterOverlayFields();
     RenderSystem& rs = world.Service<RenderSystem>();
     rs.SetDevice(device);
     return rs;

@@ -39,7 +39,9 @@ void RegisterRenderTypes() {
         .Field("cullingMask", &Camera::cullingMask)
         .Field("rect", &Camera::rect)
         .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane);
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("overlay", &Camera::overlay)
+        .Field("overlaySortOrder", &Camera::overlaySortOrder);
 
     reg.Class<Renderer>("Renderer")
         .Base<Behaviour>()
