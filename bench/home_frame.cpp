@@ -138,7 +138,10 @@ void BM_HomeFrameFullBoard(benchmark::State& state) {
             }
             int held = 0;
             for (int id = 0; id < 15; ++id) held += board->GetPlace(id)->GetPlane() ? 1 : 0;
-            for (int i = 0; i < 10 * 60; ++i) frame();  // warm: the planes' idle motion and coins running
+            // Warm: the planes' idle motion, coins and the combat places' weapons running until the pools
+            // hold what the fire at its thickest needs (a minute; ten seconds where a frame takes long).
+            const int warmFrames = state.range(0) == 1 ? 10 * 60 : 60 * 60;
+            for (int i = 0; i < warmFrames; ++i) frame();
 
             const long before = bench_support::Allocations();
             long frames = 0;

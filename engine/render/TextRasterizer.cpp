@@ -326,14 +326,12 @@ TextImage TextRasterizer::Rasterize(const TextSettings& settings, TexturePtr* re
     bool update = false;
     if (reuse != nullptr) {
         const Texture* old = reuse->get();
-        const int roomW = RoomToGrow(w, 32);
-        const int roomH = RoomToGrow(h, 16);
-        // A texture far larger than needed (a long text once) is given back rather than kept.
+        // Kept however much larger it is: a label that alternates a long and a short text must not
+        // make a texture on every change.
         update = old != nullptr && reuse->use_count() == 1 && old->Device() == &device_ && old->Width() >= w &&
-                 old->Height() >= h &&
-                 static_cast<long>(old->Width()) * old->Height() <= 4L * roomW * roomH;
-        texW = update ? old->Width() : roomW;
-        texH = update ? old->Height() : roomH;
+                 old->Height() >= h;
+        texW = update ? old->Width() : RoomToGrow(w, 32);
+        texH = update ? old->Height() : RoomToGrow(h, 16);
     }
     L.pixels.assign(static_cast<std::size_t>(texW) * static_cast<std::size_t>(texH) * 4, 0);
     const int alignH = static_cast<int>(settings.alignH);

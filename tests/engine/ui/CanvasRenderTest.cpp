@@ -11,7 +11,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UITestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -105,6 +107,42 @@ TEST_F(CanvasRenderTest, TextsInChineseAndEnglishDrawInsideTheirRect) {
         EXPECT_GT(CountBright(100, 70, 190, 130), 20) << c.text;
         EXPECT_GT(text->preferredWidth(), 20) << c.text;
         engine::Destroy(rt->gameObject());
+        world().FlushDestroyed();
+    }
+}
+
+// A changed text drawn into the texture an earlier, longer text left behind looks exactly as the same
+// text in a new label, with none of the old ink; a text longer than that texture gets a larger one.
+TEST_F(CanvasRenderTest, ATextDrawnAgainIntoItsOwnTextureLooksAsANewLabel) {
+    auto makeLabel = [&] {
+        engine::RectTransform* rt = MakeRect(root, "Label", {0, 0}, {180, 60});  // x 10..190, y 70..130
+        auto* text = rt->gameObject()->AddComponent<engine::Text>();
+        text->SetFontSize(28);
+        text->SetAlignment(engine::TextAnchor::MiddleLeft);
+        text->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
+        return text;
+    };
+    const char* steps[] = {"1", "88888888", "2", "8888888888888", "3"};
+    engine::Text* text = makeLabel();
+    int inkLeft[5], inkAll[5];
+    for (int i = 0; i < 5; ++i) {
+        text->SetText(steps[i]);
+        Render();
+        inkLeft[i] = CountBright(10, 70, 40, 130);
+        inkAll[i] = CountBright(0, 0, 200, 200);
+    }
+    EXPECT_EQ(ui().textRasterizer()->ReusedTextures(), 2) << "the short texts after the long ones";
+    engine::Destroy(text->gameObject());
+    world().FlushDestroyed();
+    ui().textRasterizer()->ClearCache();
+    for (int i = 0; i < 5; ++i) {
+        engine::Text* fresh = makeLabel();
+        fresh->SetText(steps[i]);
+        Render();
+        EXPECT_GT(CountBright(10, 70, 40, 130), 5) << steps[i];
+        EXPECT_EQ(inkLeft[i], CountBright(10, 70, 40, 130)) << steps[i];
+        EXPECT_EQ(inkAll[i], CountBright(0, 0, 200, 200)) << steps[i];
+        engine::Destroy(fresh->gameObject());
         world().FlushDestroyed();
     }
 }

@@ -3,11 +3,15 @@
 // replacing the global operator new for this test program (read only here); under AddressSanitizer the
 // sanitizer owns the allocation functions, so the count is not taken there.
 
+#include <string>
+
 #include "engine/render/NullRenderDevice.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UITestSupport.h"
 
 #include "tests/support/AllocationCounter.h"
@@ -83,6 +87,42 @@ TEST_F(UISteadyStateTest, WarmFramesAllocateNothing) {
     long before = testing_support::Allocations();
     for (int r = 0; r < 4; ++r) round(r);
     long during = testing_support::Allocations() - before;
+#if SKY_COUNT_ALLOCATIONS
+    EXPECT_EQ(during, 0);
+#else
+    (void)during;
+#endif
+}
+
+// A balance label whose number changes every frame, never repeating: once its texture exists, every new
+// number is drawn into that same texture, with no allocation and no new texture.
+TEST_F(UISteadyStateTest, ATextChangingEveryFrameReusesItsTextureAndAllocatesNothing) {
+    engine::GameObject* root = MakeCanvas();
+    engine::RectTransform* rt = MakeRect(root, "Balance", {0, 0}, {400, 60});
+    auto* label = rt->gameObject()->AddComponent<engine::Text>();
+    label->SetAlignment(engine::TextAnchor::MiddleRight);
+    long value = 1000000;
+    auto step = [&] {
+        label->SetText(std::to_string(value++));
+        Frame();
+        DrawFrame();
+    };
+    for (int i = 0; i < 30; ++i) step();
+    engine::TextRasterizer* r = ui().textRasterizer();
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(label->mainTexture(), nullptr);
+    const engine::Texture* texture = label->mainTexture();
+    const long created = device.TexturesCreated();
+    const long rasterized = r->RasterizeCount();
+    const long reused = r->ReusedTextures();
+    const long before = testing_support::Allocations();
+    for (int i = 0; i < 200; ++i) step();
+    const long during = testing_support::Allocations() - before;
+    EXPECT_EQ(r->RasterizeCount() - rasterized, 200) << "every number is drawn";
+    EXPECT_EQ(r->ReusedTextures() - reused, 200);
+    EXPECT_EQ(device.TexturesCreated(), created);
+    EXPECT_EQ(label->mainTexture(), texture);
+    ASSERT_FALSE(device.Calls().empty());
 #if SKY_COUNT_ALLOCATIONS
     EXPECT_EQ(during, 0);
 #else
