@@ -1,197 +1,45 @@
-// The home screen as the game runs it: the scene "Main" loaded headless with the whole registration,
-// the HUD covered onto the screen module, the board built and restored. Frames are driven with
-// scripted pointer input: the buy button is clicked where it is drawn and planes are dragged through
-// the camera. A restart is a new world over the same data folder.
+// The home screen as the game runs it (HomeSceneTest.h): buying through the HUD, dragging and merging,
+// restarts, the return reward, coin flights to the HUD, sounds and the higher box's dialog.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
+#include <vector>
 
+#include "battle/enemies/EnemyLinks.h"
 #include "battle/home_combat/MainEnemySpawn.h"
 #include "battle/player/CoinPool.h"
-#include "battle/enemies/EnemyLinks.h"
-#include "engine/assets/SceneAsset.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/NullAudioDevice.h"
+#include "foundation/localization/LocalizedUtil.h"
 #include "home/audio/GamingSoundController.h"
 #include "home/audio/Sound.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputState.h"
-#include "engine/physics2d/Physics2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/NullRenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/tween/Tweens.h"
-#include "foundation/localization/LocalizedUtil.h"
-#include "engine/ui/UIModule.h"
-#include "game/GameTypes.h"
-#include "home/board/AirPlane.h"
-#include "home/board/BoardLinks.h"
-#include "home/data/events/CurrencyController.h"
 #include "home/board/GiftBox.h"
 #include "home/board/GiftBoxController.h"
 #include "home/board/GiftBoxDialog.h"
-#include "home/board/HomeController.h"
 #include "home/board/PackButton.h"
-#include "home/board/ParkingManager.h"
-#include "home/board/ParkingPlace.h"
-#include "home/board/Utils.h"
 #include "home/data/GameConfigLoader.h"
 #include "home/data/GameData.h"
-#include "tests/home/record/RecordTestSupport.h"
+#include "home/data/events/CurrencyController.h"
+#include "tests/home/controller/HomeSceneTest.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/ModMenu.h"
-#include "ui/widgets/CommonTip.h"
 
 namespace {
 
-// A silent device that remembers which clips were started, and how loud.
-class RecordingAudio : public engine::NullAudioDevice {
-public:
-    struct Shot {
-        const engine::AudioClip* clip;
-        float volume;
-    };
-    engine::VoiceHandle Play(const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop) override {
-        shots->push_back({clip.get(), volume});
-        return NullAudioDevice::Play(clip, volume, loop);
-    }
-    std::shared_ptr<std::vector<Shot>> shots = std::make_shared<std::vector<Shot>>();
-};
-
-class HomeScreenTest : public record_test::RecordTest {
+class HomeScreenTest : public home_scene_test::HomeSceneTest {
 protected:
-    HomeScreenTest() {
-        game::RegisterGameTypes();
-        Boot();
-    }
-    ~HomeScreenTest() override {
-        tw.reset();
-        engine::Input::SetCurrent(nullptr);
-        BoardLinks::Reset();
-        Vorlash::Utils::Links() = {};
-        Vorlash::Utils::ClearCache();
-        HomeController::rewardPaidFor = 0;
-    }
-
-    void Boot() {
-        engine::Resources::SetRoots({std::string(SKY_SOURCE_DIR) + "/resources", SKY_GENERATED_RESOURCES});
-        engine::World& w = *tw->world;
-        engine::InstallSceneLoader(w);
-        engine::InstallTweens(w);
-        engine::InstallPhysics2D(w);
-        auto audio = std::make_unique<RecordingAudio>();
-        shots = audio->shots;
-        engine::InstallAudio(w, std::move(audio));
-        device = std::make_unique<engine::NullRenderDevice>(1080, 1920);
-        engine::InstallRendering(w, device.get());
-        engine::InstallUI(w);
-        engine::Physics2D::SetScreenToWorld([](engine::Vector2 s) {
-            engine::Camera* c = engine::Camera::main();
-            return c ? engine::Vector2(c->ScreenToWorldPoint({s.x, s.y, 0})) : s;
-        });
-        engine::Input::SetCurrent(&input);
-        w.LoadScene("Main");
-        Frames(2);
-        plugin->Answer(1, record_test::kInitReply);
-        Frames(2);
-    }
-    void Restart() {
-        tw->world->SendApplicationPause(true);
-        ASSERT_TRUE(engine::PlayerPrefs::Save());
-        BoardLinks::Reset();
-        Vorlash::Utils::ClearCache();
-        NewWorld();
-        device.reset();
-        Boot();
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            input.BeginFrame();
-            Step();
-        }
-    }
-    void Seconds(double s) { Frames(static_cast<int>(std::ceil(s * 60.0 - 1e-9))); }
-    static engine::Vector2 ScreenOf(engine::Vector3 world) {
-        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    void PointerAt(engine::Vector2 s, bool down) {
-        input.BeginFrame();
-        input.SetMouseButton(0, down, s);
-        Step();
-    }
-    void MoveTo(engine::Vector2 s) {
-        input.BeginFrame();
-        input.SetMousePosition(s);
-        Step();
-    }
-    // A tap on a HUD object where it is drawn (UI space is screen space).
+    HomeScreenTest() { Boot(); }
+    // A tap on a HUD object where it is drawn.
     void Tap(const char* path) {
         HomeController* home = HomeController::Ins();
         ASSERT_NE(home, nullptr);
         engine::Transform* t = home->transform()->Find(path);
         ASSERT_NE(t, nullptr) << path;
-        engine::Vector3 p = t->position();
-        PointerAt({p.x, p.y}, true);
-        PointerAt({p.x, p.y}, false);
-    }
-    void Drag(int from, int to) {
-        engine::Vector2 a = ScreenOf(At(from)), b = ScreenOf(At(to));
-        PointerAt(a, true);
-        MoveTo((a + b) * 0.5f);
-        MoveTo(b);
-        PointerAt(b, false);
-        Seconds(1.0);  // the merge plays out
-        CloseDialogs();  // a new highest level opens the new-plane dialog
-    }
-    // Escape (the back key) until the home screen is free again.
-    void CloseDialogs() {
-        for (int i = 0; i < 5 && HomeController::IsDialogShowed(); ++i) {
-            input.BeginFrame();
-            input.SetKey(engine::KeyCode::Escape, true);
-            Step();
-            input.BeginFrame();
-            input.SetKey(engine::KeyCode::Escape, false);
-            Step();
-            Seconds(0.5);
-        }
-        ASSERT_FALSE(HomeController::IsDialogShowed());
-    }
-    ParkingManager* Board() { return ParkingManager::Ins(); }
-    engine::Vector3 At(int id) { return Board()->GetPlace(id)->transform()->position(); }
-    int LevelAt(int id) {
-        AirPlane* p = Board()->GetPlace(id)->GetPlane();
-        return p ? p->level : 0;
-    }
-    std::string Levels() {
-        std::string s;
-        for (int i = 0; i < 15; ++i) s += std::to_string(LevelAt(i)) + (i < 14 ? "," : "");
-        return s;
-    }
-    std::string ToastText() {
-        CommonTip* tip = CommonTip::Ins();
-        return tip && tip->Content ? tip->Content->text() : std::string();
+        TapUI(t);
     }
     std::string PriceText() {
         HomeController* h = HomeController::Ins();
         return h && h->buyPrice ? h->buyPrice->text() : std::string();
     }
-
-    // How many clips of `path` were started (muted ones too: the source is muted, not skipped).
-    int Played(const char* path) const {
-        auto clip = engine::Resources::Load<engine::AudioClipAsset>(path);
-        int n = 0;
-        for (const auto& s : *shots) n += clip && s.clip == clip->clip.get();
-        return n;
-    }
-
-    engine::InputState input;
-    std::unique_ptr<engine::NullRenderDevice> device;
-    std::shared_ptr<std::vector<RecordingAudio::Shot>> shots;
 };
 
 constexpr const char* kBuy = "Bottom/BuyButton";

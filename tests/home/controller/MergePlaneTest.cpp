@@ -11,61 +11,27 @@
 #include <vector>
 
 #include "battle/player/BulletPool.h"
-#include "engine/assets/SceneAsset.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputState.h"
-#include "engine/physics2d/Physics2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/NullRenderDevice.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/UIModule.h"
-#include "game/GameTypes.h"
-#include "home/board/AirPlane.h"
-#include "home/board/BoardLinks.h"
-#include "home/board/HomeController.h"
 #include "home/board/MergePlane.h"
-#include "home/board/ParkingManager.h"
-#include "home/board/ParkingPlace.h"
-#include "home/board/Utils.h"
 #include "home/data/GameData.h"
 #include "home/data/events/CurrencyController.h"
 #include "platform/modules/AnalyticsSdk.h"
-#include "tests/home/record/RecordTestSupport.h"
+#include "tests/home/controller/HomeSceneTest.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/ModMenu.h"
-#include "ui/widgets/CommonTip.h"
 
 namespace {
 
-class MergePlaneTest : public record_test::RecordTest {
+class MergePlaneTest : public home_scene_test::HomeSceneTest {
 protected:
     MergePlaneTest() {
-        game::RegisterGameTypes();
-        nullDevice = std::make_unique<engine::NullRenderDevice>(1080, 1920);
-        Boot(nullDevice.get());
+        Boot();
+        Script();
     }
-
-    void Boot(engine::RenderDevice* device) {
-        engine::Resources::SetRoots({std::string(SKY_SOURCE_DIR) + "/resources", SKY_GENERATED_RESOURCES});
-        engine::World& w = *tw->world;
-        engine::InstallSceneLoader(w);
-        engine::InstallTweens(w);
-        engine::InstallPhysics2D(w);
-        engine::InstallRendering(w, device);
-        engine::InstallUI(w);
-        engine::Physics2D::SetScreenToWorld([](engine::Vector2 s) {
-            engine::Camera* c = engine::Camera::main();
-            return c ? engine::Vector2(c->ScreenToWorldPoint({s.x, s.y, 0})) : s;
-        });
-        engine::Input::SetCurrent(&input);
-        w.LoadScene("Main");
-        Frames(2);
-        plugin->Answer(1, record_test::kInitReply);
-        Frames(2);
+    // The tutorial is over unless a test says otherwise; sounds, the guide and videos are recorded.
+    void Script() {
         GameData* data = GameData::Ins();
-        data->CombatHelp = true;  // the tutorial is over unless a test says otherwise
+        data->CombatHelp = true;
         data->BuyHelp2 = true;
         BoardLinks::Get().playSound = [this](std::string_view s) { sounds.emplace_back(s); };
         BoardLinks::Get().guideUpdateAfter = [this](float t) { guideUpdates.push_back(t); };
@@ -77,47 +43,6 @@ protected:
         };
         plugin->Clear();
     }
-    // The same start over a real (offscreen) device.
-    void Reboot(engine::RenderDevice* device) {
-        BoardLinks::Reset();
-        Vorlash::Utils::Links() = {};
-        Vorlash::Utils::ClearCache();
-        HomeController::rewardPaidFor = 0;
-        NewWorld();
-        nullDevice.reset();
-        Boot(device);
-    }
-    ~MergePlaneTest() override {
-        tw.reset();
-        engine::Input::SetCurrent(nullptr);
-        BoardLinks::Reset();
-        Vorlash::Utils::Links() = {};
-        Vorlash::Utils::ClearCache();
-        HomeController::rewardPaidFor = 0;
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            input.BeginFrame();
-            Step();
-        }
-    }
-    void Seconds(double s) { Frames(static_cast<int>(std::ceil(s * 60.0 - 1e-9))); }
-    void PointerAt(engine::Vector2 s, bool down) {
-        input.BeginFrame();
-        input.SetMouseButton(0, down, s);
-        Step();
-    }
-    void MoveTo(engine::Vector2 s) {
-        input.BeginFrame();
-        input.SetMousePosition(s);
-        Step();
-    }
-    static engine::Vector2 ScreenOf(engine::Vector3 world) {
-        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    engine::Vector2 PlaceOnScreen(int id) { return ScreenOf(ParkingManager::Ins()->GetPlace(id)->transform()->position()); }
 
     // The open dialog, or null.
     static MergePlane* Dialog() {
@@ -131,9 +56,7 @@ protected:
         ASSERT_NE(d, nullptr);
         engine::Transform* t = d->transform()->Find(path);
         ASSERT_NE(t, nullptr) << path;
-        const engine::Vector3 p = t->position();
-        PointerAt({p.x, p.y}, true);
-        PointerAt({p.x, p.y}, false);
+        TapUI(t);
     }
     static int TopGroups() {
         QuibUI::UIPage* page = UI::ModMenu::Ins()->TopPage();
@@ -153,10 +76,6 @@ protected:
                 if (const auto* s = std::get_if<std::string>(&v)) out.push_back(k + "=" + *s);
         }
         return out;
-    }
-    static std::string ToastText() {
-        CommonTip* tip = CommonTip::Ins();
-        return tip && tip->Content ? tip->Content->text() : std::string();
     }
     // Display bullets out of the pool (those near `displayX`, far from the board), and those of them
     // inside the display camera's view.
@@ -178,8 +97,6 @@ protected:
         return cam ? DisplayBullets(cam->transform()->position().x, cam) : std::pair<int, int>{0, 0};
     }
 
-    engine::InputState input;
-    std::unique_ptr<engine::NullRenderDevice> nullDevice;
     std::vector<std::string> sounds;
     std::vector<float> guideUpdates;
     std::vector<Vorlash::Utils::AdFinish> videos;
@@ -349,7 +266,9 @@ protected:
     MergePlanePictureTest() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         device = engine::SdlRenderDevice::CreateOffscreen(W, H);
-        if (device) Reboot(device.get());
+        if (!device) return;
+        Restart(device.get());
+        Script();
     }
     ~MergePlanePictureTest() override { tw.reset(); }
     std::unique_ptr<engine::SdlRenderDevice> device;
