@@ -152,7 +152,9 @@ void BM_HomeBattleFrame(benchmark::State& state) {
                 else ++wallHits;
             });
             Game::EventManager::EnemyDestroyed().Register(counter);
-            for (int i = 0; i < 60 * 60; ++i) frame();  // warm: a minute of play fills the pools
+            // Warm: five minutes of play grow the pools (enemies, bullets, coins, drops and their flashes)
+            // to what the wave needs at most.
+            for (int i = 0; i < 5 * 60 * 60; ++i) frame();
 
             const long killsBefore = kills;
             const long wallBefore = wallHits;

@@ -139,8 +139,9 @@ void BM_HomeFrameFullBoard(benchmark::State& state) {
             int held = 0;
             for (int id = 0; id < 15; ++id) held += board->GetPlace(id)->GetPlane() ? 1 : 0;
             // Warm: the planes' idle motion, coins and the combat places' weapons running until the pools
-            // hold what the fire at its thickest needs (a minute; ten seconds where a frame takes long).
-            const int warmFrames = state.range(0) == 1 ? 10 * 60 : 60 * 60;
+            // hold what the fire at its thickest and the rare drops need (five minutes; ten seconds where
+            // a frame takes long).
+            const int warmFrames = state.range(0) == 1 ? 10 * 60 : 5 * 60 * 60;
             for (int i = 0; i < warmFrames; ++i) frame();
 
             const long before = bench_support::Allocations();

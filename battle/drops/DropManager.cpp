@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Game {
@@ -33,6 +34,8 @@ bool DeclaredType(const engine::Template& t, BuffType& out) {
 }  // namespace
 
 void DropManager::OnAwake() {
+    _pool = gameObject()->AddComponent<VelUtility::Pool<>>();
+    _sprites.reserve(8);
     HomeCombatLinks::Get().justDropInMain = [](Enemy& e) {
         if (DropManager* d = DropManager::Ins()) d->JustDropInMain(e);
     };
@@ -56,9 +59,9 @@ engine::GameObject* DropManager::JustDropInMain(const Enemy& enemy) {
     if (engine::Random::Range(1, 101) < kMainDropFrom) return nullptr;
     engine::GameObject* item = Drop(BuffType::Up_Weapon_Main, enemy.transform()->position(), enemy.Score);
     if (!item) return nullptr;
-    std::vector<engine::SpriteRenderer*> sprites;
-    item->GetComponentsInChildren<engine::SpriteRenderer>(sprites, true);
-    for (engine::SpriteRenderer* s : sprites) {
+    _sprites.clear();
+    item->GetComponentsInChildren<engine::SpriteRenderer>(_sprites, true);
+    for (engine::SpriteRenderer* s : _sprites) {
         s->SetSortingLayerName(kSortingLayer);
         s->SetSortingOrder(kSortingOrder);
     }
@@ -75,17 +78,39 @@ engine::GameObject* DropManager::Drop(BuffType type, engine::Vector3 at, int32_t
         }
         return nullptr;
     }
-    engine::GameObject* item = engine::Instantiate(*t, at, engine::Quaternion::identity());
+    VelUtility::Pool<>* pool = _pool.get();
+    engine::GameObject* item = pool ? pool->Spawn(t, at, engine::Quaternion::identity())
+                                    : engine::Instantiate(*t, at, engine::Quaternion::identity());
     if (!item) return nullptr;
     ItemBuff* buff = item->GetComponent<ItemBuff>();
     if (!buff) {
         engine::Log::Error(kLog, "item template \"{}\" has no ItemBuff: dropped nothing", t->file());
-        engine::Destroy(item);
+        if (pool) pool->Despawn(item);
+        else engine::Destroy(item);
         return nullptr;
     }
+    // A reused item starts afresh: not collected, not yet falling.
+    buff->Reuse();
+    if (auto* body = item->GetComponent<engine::Rigidbody2D>()) {
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    }
+    item->SetActive(true);
     buff->dropEnemyScore = score;
     ++dropItemsCount;
     return item;
+}
+
+void DropManager::Release(ItemBuff& item) {
+    engine::GameObject* go = item.gameObject();
+    VelUtility::Pool<>* pool = _pool.get();
+    if (pool && pool->IsSpawned(go)) {
+        item.MarkPooled();
+        --dropItemsCount;
+        pool->Despawn(go);
+        return;
+    }
+    engine::Destroy(go);
 }
 
 }  // namespace Game

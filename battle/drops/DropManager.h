@@ -4,20 +4,25 @@
 // enemy died, drawn on the sorting layer "Default" at order 1. The item templates are scene data;
 // the first template whose root ItemBuff has a type is the one used for that type.
 //
-// dropItemsCount rises for every item it drops and falls for every item destroyed while it lives.
-// While it lives it answers the home kill's drop roll (HomeCombatLinks). Main thread only; the drop
-// is called from a contact callback and builds the item at once.
+// Items come from its own pool: one collected or fallen goes back there (Release) rather than being
+// destroyed, so steady drops build nothing once warm. dropItemsCount rises for every item it drops
+// and falls for every item released or destroyed while out. While it lives it answers the home
+// kill's drop roll (HomeCombatLinks). Main thread only; the drop is called from a contact callback
+// and places the item at once.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "battle/home_combat/BuffType.h"
 #include "engine/assets/Template.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/core/Pool.h"
 #include "foundation/core/Singleton.h"
 
 namespace Game {
 
 class Enemy;
+class ItemBuff;
 
 class DropManager : public Singleton<DropManager> {
 public:
@@ -35,7 +40,9 @@ public:
     engine::GameObject* JustDropInMain(const Enemy& enemy);
     // The item template of `type`, or null.
     std::shared_ptr<engine::Template> TemplateOf(BuffType type) const;
-    // An item was destroyed.
+    // An item out of the pool is done: back to the pool when it came from there, else destroyed.
+    void Release(ItemBuff& item);
+    // An item out of the pool was destroyed.
     void ItemGone() { --dropItemsCount; }
 
 protected:
@@ -46,6 +53,8 @@ private:
     engine::GameObject* Drop(BuffType type, engine::Vector3 at, int32_t score);
 
     bool _missingLogged = false;  // a missing template is said once
+    engine::Ref<VelUtility::Pool<>> _pool;
+    std::vector<engine::SpriteRenderer*> _sprites;  // scratch
 };
 
 }  // namespace Game

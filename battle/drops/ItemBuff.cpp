@@ -11,7 +11,13 @@
 namespace Game {
 
 void ItemBuff::Update() {
-    if (!_collected && transform()->position().y <= kFloorY) engine::Destroy(gameObject());
+    if (!_collected && transform()->position().y <= kFloorY) Done();
+}
+
+void ItemBuff::Done() {
+    _collected = true;
+    if (DropManager* drops = DropManager::Ins()) drops->Release(*this);
+    else engine::Destroy(gameObject());
 }
 
 void ItemBuff::OnTriggerEnter2D(engine::Collider2D* other) {
@@ -25,10 +31,11 @@ void ItemBuff::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!handler) return;
     _collected = true;
     handler->AddBuffToPark(type, updataLevel, plane);
-    engine::Destroy(gameObject());
+    Done();
 }
 
 void ItemBuff::OnDestroy() {
+    if (_pooled) return;
     if (DropManager* drops = DropManager::Ins()) drops->ItemGone();
 }
 

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "battle/home_combat/HomeCombatLinks.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "home/board/AirPlane.h"
+#include "ui/framework/UIItemPool.h"
 
 namespace Game {
 
@@ -17,20 +19,30 @@ namespace {
 constexpr size_t kBuffedReserve = 4;
 }
 
-void ParkPlaneBuff::Awake() { _buffed.reserve(kBuffedReserve); }
+void ParkPlaneBuff::Awake() {
+    _buffed.reserve(kBuffedReserve);
+    _effectTemplate = engine::Resources::Load<engine::Template>(kItemEffect);
+    if (!_effectTemplate) engine::Log::Error("homecombat", "no template \"{}\": pick-ups show no effect", kItemEffect);
+}
 
 int ParkPlaneBuff::StepsFor(float seconds) {
     return std::max(1, static_cast<int>(std::lround(static_cast<double>(seconds) / kStep)));
 }
 
 void ParkPlaneBuff::AddBuffToPark(BuffType type, int updataLevel, AirPlane* plane) {
-    if (engine::GameObject* fx = engine::Instantiate(kItemEffect, transform()->position(), engine::Quaternion::identity())) {
-        if (auto* s = fx->GetComponent<engine::SpriteRenderer>()) {
-            s->SetSortingLayerName("Default");
-            s->SetSortingOrder(kEffectOrder);
+    if (_effectTemplate) {
+        // From the UI item pool when the scene has one, so that pick-ups build nothing once warm.
+        const engine::Vector3 at = transform()->position();
+        UIItemPool* pool = UIItemPool::Ins();
+        engine::GameObject* fx = pool ? pool->Spawn(_effectTemplate, at, engine::Quaternion::identity())
+                                      : engine::Instantiate(*_effectTemplate, at, engine::Quaternion::identity());
+        if (fx) {
+            if (auto* s = fx->GetComponent<engine::SpriteRenderer>()) {
+                s->SetSortingLayerName("Default");
+                s->SetSortingOrder(kEffectOrder);
+            }
+            fx->SetActive(true);
         }
-    } else {
-        engine::Log::Error("homecombat", "no template \"{}\": the pick-up shows no effect", kItemEffect);
     }
     if (type != BuffType::Up_Weapon_Main || !plane) return;
     _plane = plane;

@@ -11,10 +11,12 @@
 // another plane takes an item on the same place meanwhile; `_plane` is the plane recorded last.
 // Timers stop with the component. Main thread only; AddBuffToPark may be called from a contact
 // callback.
+#include <memory>
 #include <vector>
 
 #include "battle/home_combat/BuffType.h"
 #include "battle/player/GameTimeSteps.h"
+#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
@@ -57,6 +59,7 @@ private:
     void StepMagnet();
 
     std::vector<BuffedPlane> _buffed;
+    std::shared_ptr<engine::Template> _effectTemplate;
     GameTimeSteps _bulletTimer;
     GameTimeSteps _magnetTimer;
     int _magnetSteps = 0;

@@ -29,6 +29,9 @@ protected:
         ADD_FAILURE() << "no drop in 1000 rolls";
         return nullptr;
     }
+    // Still out: alive and shown (a done item is back in the pool, inactive).
+    static bool Out(const engine::Ref<engine::GameObject>& item) { return item && item->activeSelf(); }
+
     Game::DropManager* manager = nullptr;
     Game::ParkPlaneBuff* buff = nullptr;
     Game::Enemy* enemy = nullptr;
@@ -75,11 +78,18 @@ TEST_F(DropTest, AFallingItemRaisesTheCombatPlaneItTouchesOnce) {
     ASSERT_NE(item, nullptr);
     engine::Ref<engine::GameObject> ref(item);
     EXPECT_EQ(manager->dropItemsCount, 1);
-    for (int i = 0; i < 600 && ref; ++i) Frames(1);
-    EXPECT_FALSE(ref) << "the item fell through the plane";
+    for (int i = 0; i < 600 && Out(ref); ++i) Frames(1);
+    EXPECT_FALSE(Out(ref)) << "the item fell through the plane";
     EXPECT_EQ(plane->weaponLevel(), base + 1);
     EXPECT_TRUE(buff->isBulletActived);
     EXPECT_EQ(manager->dropItemsCount, 0);
+    // The pick-up's flash came from the UI item pool and goes back there once it has faded.
+    const VelUtility::PoolObjList* flashes =
+        itemPool->FindList(engine::Resources::Load<engine::Template>(Game::ParkPlaneBuff::kItemEffect).get());
+    ASSERT_NE(flashes, nullptr);
+    Frames(40);
+    EXPECT_TRUE(flashes->Spawned().empty());
+    EXPECT_EQ(flashes->Despawned().size(), 1u);
 }
 
 TEST_F(DropTest, AParkedPlaneLeavesTheItemWhichFallsOffTheScreen) {
@@ -90,13 +100,35 @@ TEST_F(DropTest, AParkedPlaneLeavesTheItemWhichFallsOffTheScreen) {
     ASSERT_NE(item, nullptr);
     engine::Ref<engine::GameObject> ref(item);
     float lowest = item->transform()->position().y;
-    for (int i = 0; i < 1200 && ref; ++i) {
+    for (int i = 0; i < 1200 && Out(ref); ++i) {
         lowest = ref->transform()->position().y;
         Frames(1);
     }
-    EXPECT_FALSE(ref);
+    EXPECT_FALSE(Out(ref));
     EXPECT_LE(lowest, Game::ItemBuff::kFloorY + 0.5f);
     EXPECT_EQ(parked->weaponLevel(), base);
+    EXPECT_EQ(manager->dropItemsCount, 0);
+}
+
+TEST_F(DropTest, ADoneItemIsReusedFreshForTheNextDrop) {
+    engine::GameObject* first = DropAbove(0);  // nothing on place 0: it falls off the screen
+    ASSERT_NE(first, nullptr);
+    engine::Ref<engine::GameObject> ref(first);
+    for (int i = 0; i < 1200 && Out(ref); ++i) Frames(1);
+    ASSERT_TRUE(ref) << "a fallen item goes back to the pool, not away";
+    ASSERT_FALSE(ref->activeSelf());
+    EXPECT_EQ(manager->dropItemsCount, 0);
+    AirPlane* plane = Put(2, 10);
+    ASSERT_NE(plane, nullptr);
+    const int base = plane->weaponLevel();
+    engine::GameObject* second = DropAbove(10);
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_FALSE(second->GetComponent<Game::ItemBuff>()->collected());
+    EXPECT_NEAR(second->transform()->position().y, At(10).y + 2.5f, 1e-4f);
+    EXPECT_EQ(manager->dropItemsCount, 1);
+    for (int i = 0; i < 600 && Out(ref); ++i) Frames(1);
+    EXPECT_EQ(plane->weaponLevel(), base + 1) << "the reused item still reaches the plane";
     EXPECT_EQ(manager->dropItemsCount, 0);
 }
 
