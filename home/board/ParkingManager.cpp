@@ -264,6 +264,18 @@ SaveObject ParkingManager::BoardRecord() const {
     return record;
 }
 
+std::string ParkingManager::Describe() const {
+    std::string levels;
+    for (int id = 0; id < static_cast<int>(places.size()); ++id) {
+        const ParkingPlace* place = GetPlace(id);
+        const AirPlane* plane = place ? place->GetPlane() : nullptr;
+        if (id > 0) levels += ',';
+        levels += std::to_string(plane ? plane->level : 0);
+    }
+    const GameData* data = GameData::Ins();
+    return "planes " + levels + " coins " + (data ? data->GetTotalCoin().ToString() : std::string("?"));
+}
+
 void ParkingManager::LoadBoard() {
     const std::optional<std::string> text = QuibPlugin::PlayerPrefsAES::GetString(SaveObject::kPrefKey);
     const SaveObject record = text ? SaveObject::FromJson(*text) : SaveObject{};
@@ -292,11 +304,13 @@ void ParkingManager::LoadBoard() {
         else _keptBoxes.push_back(b);
     }
     _isLoadData = true;
+    engine::Log::Debug(kLog, "board restored: {}", Describe());
 }
 
 void ParkingManager::SaveBoard() {
     if (!_isLoadData) return;
     QuibPlugin::PlayerPrefsAES::SetString(SaveObject::kPrefKey, BoardRecord().ToJson());
+    engine::Log::Debug(kLog, "board saved: {}", Describe());
 }
 
 AirPlane* ParkingManager::BuyPlane(int index) {

@@ -9,6 +9,7 @@
 // be made from any callback; SpawnAPlane and LoadBoard create objects at once.
 #include <memory>
 #include <unordered_map>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Template.h"
@@ -73,6 +74,9 @@ public:
     bool isBoardLoaded() const { return _isLoadData; }
     // The board as SaveBoard would store it.
     SaveObject BoardRecord() const;
+    // "planes 0,0,3,... coins 4600": the level on every place by id (0: none) and the balance, for
+    // the debug log.
+    std::string Describe() const;
 
 protected:
     void OnAwake() override;

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The binary played by a script as a new player would: four planes bought through the buy button,
+# two pairs merged and the two new planes merged again (the new-plane dialogs closed with the back
+# key); the game closed and started again must show the same board and balance.
+# Usage: scripted_home_run.sh SKYMERGE_BINARY
+set -euo pipefail
+bin="$1"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+
+# Design-resolution points (1080x1920, y down): the buy button and parking places 0 to 3.
+buy="540 1800"
+p0="283 1356"; p1="411 1356"; p2="539 1356"; p3="667 1356"
+drag() {  # frame from to
+    local f=$1 from=$2 to=$3
+    echo "$f down $from"
+    echo "$((f + 2)) move $to"
+    echo "$((f + 4)) move $to"
+    echo "$((f + 6)) up $to"
+}
+{
+    for f in 30 40 50 60; do echo "$f down $buy"; echo "$((f + 2)) up $buy"; done
+    drag 90 "$p0" "$p1"          # level 2, a new highest level: its dialog opens
+    echo "200 key down Escape"; echo "202 key up Escape"
+    drag 240 "$p2" "$p3"         # level 2 again
+    drag 320 "$p1" "$p3"         # level 3, new again
+    echo "440 key down Escape"; echo "442 key up Escape"
+} > "$dir/script.txt"
+
+"$bin" --headless --frames 520 --data-dir "$dir/data" --script "$dir/script.txt" --log-level debug \
+    > "$dir/first.log" 2>&1 || { cat "$dir/first.log"; exit 1; }
+saved="$(grep -o 'board saved: .*' "$dir/first.log" | tail -1 | sed 's/^board saved: //')"
+"$bin" --headless --frames 5 --data-dir "$dir/data" --log-level debug \
+    > "$dir/second.log" 2>&1 || { cat "$dir/second.log"; exit 1; }
+restored="$(grep -o 'board restored: .*' "$dir/second.log" | head -1 | sed 's/^board restored: //')"
+
+echo "saved:    $saved"
+echo "restored: $restored"
+case "$saved" in
+    "planes 0,0,0,3,0,0,0,0,0,0,0,0,0,0,0 coins "*) ;;
+    *) echo "the script did not leave one plane of level 3 on place 3"; cat "$dir/first.log"; exit 1 ;;
+esac
+[ "$saved" = "$restored" ] || { echo "the board or the balance changed over the restart"; exit 1; }
