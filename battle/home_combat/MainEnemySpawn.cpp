@@ -16,7 +16,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/ui/RectTransform.h"
 #include "home/board/HomeController.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/Utils.h"
@@ -42,12 +41,6 @@ constexpr size_t kBoardReserve = 128;
 constexpr double kFlightGiveUpSeconds = 3.0;
 
 Quaternion Downward() { return Quaternion::Euler(0, 0, 180); }
-
-// The HUD lives on an overlay canvas: its icons stand in screen points, the coins in the world.
-Vector3 FlightPoint(const engine::Transform* target) {
-    return dynamic_cast<const engine::RectTransform*>(target) ? HomeController::HudToWorld(target)
-                                                               : target->position();
-}
 
 engine::Transform* HudTarget(const std::function<engine::Transform*()>& link, bool pot) {
     if (link) return link();
@@ -326,7 +319,7 @@ void MainEnemySpawn::CoinMove(Vector3 from, engine::Transform* target, bool pot)
     flight.arrived = 0;
     flight.active = true;
     flight.pot = pot;
-    const Vector3 to = FlightPoint(target);
+    const Vector3 to = HomeController::WorldPointOf(target);
     const uint32_t serial = flight.serial;
     for (int i = 0; i < kFlightCoins; ++i) {
         const float a = engine::Random::Range(-1.0f, 1.0f);
@@ -360,7 +353,7 @@ void MainEnemySpawn::CoinArrived(uint32_t slot, uint32_t serial, engine::GameObj
     FlightDone(flight);
     if (!target) return;
     if (UIItemPool* items = UIItemPool::Ins(); items && _effectTemplate) {
-        if (engine::GameObject* fx = items->Spawn(_effectTemplate, FlightPoint(target) - Vector3(0.5f, 0, 0), Quaternion::identity())) {
+        if (engine::GameObject* fx = items->Spawn(_effectTemplate, HomeController::WorldPointOf(target) - Vector3(0.5f, 0, 0), Quaternion::identity())) {
             fx->SetActive(true);
             fx->transform()->SetLocalScale(Vector3(2.2f, 2.2f, 1));
             _effects.push_back({engine::Ref<engine::GameObject>(fx), RealNow() + kEffectSeconds});

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/core/TimeUtil.h"
 #include "foundation/core/Timer.h"
 #include "foundation/localization/LocalizedUtil.h"
@@ -519,6 +520,10 @@ engine::Vector3 HomeController::HudToWorld(const engine::Transform* t) {
     engine::Vector3 w = cam->ScreenToWorldPoint({p.x, p.y, 0});
     w.z = 0;
     return w;
+}
+
+engine::Vector3 HomeController::WorldPointOf(const engine::Transform* t) {
+    return dynamic_cast<const engine::RectTransform*>(t) ? HudToWorld(t) : t->position();
 }
 
 engine::Vector3 HomeController::WorldToHud(engine::Vector3 world) {

@@ -123,6 +123,9 @@ public:
     static engine::Vector3 HudToWorld(const engine::Transform* t);
     // The HUD point over a world position.
     static engine::Vector3 WorldToHud(engine::Vector3 world);
+    // Where a flight to or from `t` starts or ends in the world: a HUD object's point seen through
+    // the main camera, any other object's own position.
+    static engine::Vector3 WorldPointOf(const engine::Transform* t);
 
 protected:
     void OnAwake() override;

@@ -12,7 +12,10 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "home/audio/GamingSoundController.h"
 #include "home/audio/Sound.h"
+#include "battle/session/GameManager.h"
 #include "home/board/GiftBox.h"
+#include "home/coins/AddCoinFromPlay.h"
+#include "home/coins/FlightItem.h"
 #include "home/board/GiftBoxController.h"
 #include "home/board/GiftBoxDialog.h"
 #include "home/board/PackButton.h"
@@ -35,6 +38,14 @@ protected:
         engine::Transform* t = home->transform()->Find(path);
         ASSERT_NE(t, nullptr) << path;
         TapUI(t);
+    }
+    // The coins and diamonds of reward flights now in the air.
+    std::vector<FlightItem*> Flying() {
+        std::vector<FlightItem*> out;
+        tw->world->ForEachObject([&out](engine::GameObject* go) {
+            if (auto* f = go->GetComponent<FlightItem>()) out.push_back(f);
+        });
+        return out;
     }
     std::string PriceText() {
         HomeController* h = HomeController::Ins();
@@ -143,6 +154,32 @@ TEST_F(HomeScreenTest, KillAndWallCoinsFlyToTheirHudIcons) {
         Frames(10);  // the icon's pop ends on its own scale
         EXPECT_EQ(icon->localScale(), engine::Vector3(1, 1, 1));
     }
+}
+
+// Coins won in a battle are paid at the next home start with the show: the mask over the screen and
+// the coins flying from the middle to the counter where it is drawn; paid once, and the mask lifts.
+TEST_F(HomeScreenTest, BattleCoinsFlyToTheCounterAtTheNextHomeStart) {
+    const engine::Decimal before = GameData::Ins()->GetTotalCoin();
+    Game::GameManager::coinTotalGet = engine::Decimal(500);
+    Restart();
+    AddCoinFromPlay* pay = AddCoinFromPlay::Ins();
+    ASSERT_NE(pay, nullptr);
+    ASSERT_TRUE(pay->Mask && pay->target && pay->orignal);
+    EXPECT_TRUE(pay->Mask->activeSelf());
+    Seconds(0.3);
+    const engine::Vector3 counter = HomeController::HudToWorld(pay->target.get());
+    std::vector<FlightItem*> items = Flying();
+    ASSERT_FALSE(items.empty());
+    for (FlightItem* f : items) {
+        EXPECT_NEAR(f->x().v[2], counter.x, 1e-3f);
+        EXPECT_NEAR(f->y().v[2], counter.y, 1e-3f);
+        EXPECT_LT(std::abs(f->x().v[0]), 5.4f) << "the coins start on the screen";
+    }
+    Seconds(2.0);
+    EXPECT_EQ(GameData::Ins()->GetTotalCoin(), before + engine::Decimal(500));
+    EXPECT_EQ(Game::GameManager::coinTotalGet, engine::Decimal(0));
+    EXPECT_FALSE(pay->Mask->activeSelf());
+    EXPECT_TRUE(Flying().empty());
 }
 
 // The economy's sounds and the mini battle's come from the generated clips; the sound setting
