@@ -4,9 +4,13 @@
 #include "battle/effects/CloudMove.h"
 #include "battle/effects/CloudMoveMent.h"
 #include "battle/effects/GenerateRandomCloud.h"
+#include "battle/effects/GridTile.h"
 #include "battle/effects/MapBGReassign.h"
+#include "battle/effects/SimpleMap.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Game {
 
@@ -30,6 +34,20 @@ void RegisterBackgroundTypes() {
         .Field("mapSprites", &MapBGReassign::mapSprites)
         .Field("bgMoveMents", &MapBGReassign::bgMoveMents)
         .Method("UpBGMapSpeed", &MapBGReassign::UpBGMapSpeed);
+    reg.Class<SimpleMap>("SimpleMap")
+        .Base<engine::MonoBehaviour>()
+        .Field("maps", &SimpleMap::maps)
+        .Field("levels", &SimpleMap::levels)
+        .Field("leftLine", &SimpleMap::leftLine);
+    reg.Class<GridTile>("GridTile")
+        .Base<engine::MonoBehaviour>()
+        .Field("tile", &GridTile::tile)
+        .Field("numTop", &GridTile::numTop)
+        .Field("numBottom", &GridTile::numBottom)
+        .Field("numRight", &GridTile::numRight)
+        .Field("numLeft", &GridTile::numLeft)
+        .Field("centerPosition", &GridTile::centerPosition)
+        .Field("parentTransform", &GridTile::parentTransform);
 }
 
 }  // namespace Game
