@@ -7,64 +7,25 @@
 // reported as a counter (expected 0), next to the shots, kills and coins of the measured frames,
 // which show that the planes really fire and hit.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <any>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <system_error>
 
 #include "battle/enemies/Enemy.h"
 #include "battle/home_combat/MainEnemySpawn.h"
 #include "battle/player/BulletPool.h"
 #include "bench/AllocationCounter.h"
-#include "engine/assets/Application.h"
-#include "engine/assets/AssetTypes.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/SceneAsset.h"
-#include "engine/core/Clock.h"
+#include "bench/HomeSceneBench.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/device/RecordingNativePlugin.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputState.h"
-#include "engine/physics2d/Physics2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/NullRenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/UIModule.h"
-#include "foundation/update/FoundationUpdateTypes.h"
-#include "game/GameTypes.h"
-#include "home/board/BoardLinks.h"
-#include "home/board/HomeController.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/ParkingPlace.h"
-#include "home/board/Utils.h"
 #include "home/data/GameConfigLoader.h"
 #include "home/data/GameData.h"
-#include "home/data/GameRecordTypes.h"
 #include "home/data/events/EventManager.h"
 #include "meta/rank/RankManager.h"
-#include "platform/modules/AnalyticsSdk.h"
-#include "platform/native/NativeModule.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr const char* kInitReply = R"({"Config":{"TypeName":"phone"},"LoginData":{"uid":"7"}})";
-
-std::string GeneratedResources() {
-    // Benchmark programs sit in <build>/bench; the generated art in <build>/generated/resources.
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return (exe.parent_path().parent_path() / "generated/resources").string();
-}
 
 template <class T> T* FindComponent(const char* objectName) {
     engine::GameObject* go = engine::GameObject::Find(objectName);
@@ -73,62 +34,16 @@ template <class T> T* FindComponent(const char* objectName) {
 
 void BM_HomeBattleFrame(benchmark::State& state) {
     engine::NullRenderDevice device(1080, 1920);
-    const fs::path dir = fs::temp_directory_path() / ("bench-home-battle-" + std::to_string(::getpid()));
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    fs::create_directories(dir / "data", ec);
-    fs::create_directories(dir / "streaming", ec);
-    fs::copy_file(fs::path(SKY_SOURCE_DIR) / "resources/StreamingAssets/Config.json", dir / "streaming/Config.json",
-                  fs::copy_options::overwrite_existing, ec);
-
-    auto recording = std::make_unique<engine::RecordingNativePlugin>();
-    engine::RecordingNativePlugin* plugin = recording.get();
-    auto oldPlugin = engine::NativePlugin::Install(std::move(recording));
-    auto oldSdk = GameClient::AnalyticsSdk::Install(std::make_unique<GameClient::MemoryAnalyticsSdk>());
-    GameClient::NativeModule::ClearCachedDeviceID();
-    engine::RegisterAssetTypes();
-    RegisterFoundationUpdateTypes();
-    RegisterGameRecordTypes();
-    game::RegisterGameTypes();
-    engine::InputState input;
     {
-        engine::World world(std::make_unique<engine::ManualFrameClock>(1.0 / 60.0),
-                            std::make_unique<engine::FakeWallClock>(1767225600000LL, 0), 1);
-        engine::Resources::SetRoots({std::string(SKY_SOURCE_DIR) + "/resources", GeneratedResources()});
-        engine::Application::SetPersistentDataPath((dir / "data").string());
-        engine::Application::SetStreamingAssetsPath((dir / "streaming").string());
-        engine::PlayerPrefs::Open(engine::PrefStore::PathIn((dir / "data").string()));
-        engine::InstallSceneLoader(world);
-        engine::InstallTweens(world);
-        engine::InstallPhysics2D(world);
-        engine::InstallRendering(world, &device);
-        engine::InstallUI(world);
-        engine::Physics2D::SetScreenToWorld([](engine::Vector2 s) {
-            engine::Camera* c = engine::Camera::main();
-            return c ? engine::Vector2(c->ScreenToWorldPoint({s.x, s.y, 0})) : s;
-        });
-        engine::Input::SetCurrent(&input);
-        auto frame = [&] {
-            input.BeginFrame();
-            world.Frame();
-        };
-        world.LoadScene("Main");
-        frame();
-        frame();
-        plugin->Answer(1, kInitReply);
-        frame();
-        frame();
-
+        bench_support::HomeScene home("bench-home-battle", &device);
+        auto frame = [&home] { home.Frame(); };
         ParkingManager* board = ParkingManager::Ins();
         auto* spawner = FindComponent<Game::MainEnemySpawn>("MainEnemySpawn");
         auto* rank = FindComponent<RankManager>("RankManager");
         GameData* data = GameData::Ins();
-        if (!HomeController::Ins() || !board || board->places.size() != 15 || !data || !spawner || !rank ||
-            !Game::BulletPool::Ins() || !GameConfigLoader::Ins()) {
+        if (!home.ok() || !spawner || !rank || !Game::BulletPool::Ins() || !GameConfigLoader::Ins()) {
             state.SkipWithError("the home screen did not come up");
         } else {
-            data->CombatHelp = true;
-            data->BuyHelp2 = true;  // no tutorial hand over the board
             rank->SetRankLevel(6);  // a group every 1.5 s
             const int topLevel = static_cast<int>(GameConfigLoader::Ins()->BasePlayData.size());
             // The parking places full of planes that are no merge partners of one another, so that the
@@ -179,19 +94,6 @@ void BM_HomeBattleFrame(benchmark::State& state) {
             Game::EventManager::EnemyDestroyed().Remove(counter);
         }
     }
-    engine::Input::SetCurrent(nullptr);
-    BoardLinks::Reset();
-    Vorlash::Utils::Links() = {};
-    Vorlash::Utils::ClearCache();
-    HomeController::rewardPaidFor = 0;
-    GameData::Home() = {};
-    GameData::OnSaveGame().Clear();
-    GameData::LastFlyerTime = 0;
-    GameData::AlreadyShowCombatDialog = false;
-    GameClient::NativeModule::ClearCachedDeviceID();
-    engine::NativePlugin::Install(std::move(oldPlugin));
-    GameClient::AnalyticsSdk::Install(std::move(oldSdk));
-    fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_HomeBattleFrame)->Unit(benchmark::kMicrosecond);
 
