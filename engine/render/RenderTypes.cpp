@@ -6,6 +6,8 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
@@ -56,6 +58,10 @@ void RegisterRenderTypes() {
         .Property("flipY", &SpriteRenderer::flipY, &SpriteRenderer::SetFlipY)
         .Property("drawMode", &SpriteRenderer::drawMode, &SpriteRenderer::SetDrawMode)
         .Property("size", &SpriteRenderer::size, &SpriteRenderer::SetSize);
+
+    // Their mesh and material are made by code (a quad builder); templates only place them.
+    reg.Class<MeshFilter>("MeshFilter").Base<Component>();
+    reg.Class<MeshRenderer>("MeshRenderer").Base<Renderer>();
 
     reg.Class<LineRenderer>("LineRenderer")
         .Base<Renderer>()
