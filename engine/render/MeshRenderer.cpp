@@ -92,9 +92,17 @@ void ClipAgainst(const MeshRenderer::Polygon& in, int axis, float bound, float s
     }
 }
 
+float Snap(float t, float texels) {
+    const float x = t * texels;
+    const float edge = std::round(x);
+    return std::fabs(x - edge) < 1e-3f ? edge / texels : t;
+}
+
 // Mesh coordinates have v up; the device's go down from the texture's top. Clamped, since the
 // device refuses coordinates outside 0..1 by the smallest rounding error.
-void Emit(MeshData& out, const MeshRenderer::Polygon& poly, float cellU, float cellV) {
+// `texels` is the texture's size: the device takes whole texels, so a coordinate a rounding error
+// short of a texel edge (an offset of 0.25 summed from small steps) is put on it.
+void Emit(MeshData& out, const MeshRenderer::Polygon& poly, float cellU, float cellV, Vector2 texels) {
     if (poly.n < 3) return;
     const int base = static_cast<int>(out.vertices.size());
     // The device takes two triangles as one rectangle only when their shared diagonal runs from the
@@ -107,7 +115,7 @@ void Emit(MeshData& out, const MeshRenderer::Polygon& poly, float cellU, float c
     }
     for (int k = 0; k < poly.n; ++k) {
         Vertex v = poly.v[static_cast<std::size_t>((first + k) % poly.n)];
-        v.uv = {Mathf::Clamp01(v.uv.x - cellU), Mathf::Clamp01(1.0f - (v.uv.y - cellV))};
+        v.uv = {Snap(Mathf::Clamp01(v.uv.x - cellU), texels.x), Snap(Mathf::Clamp01(1.0f - (v.uv.y - cellV)), texels.y)};
         out.vertices.push_back(v);
     }
     // A fan: a clipped rectangle stays two triangles sharing a diagonal, which the device draws as
@@ -190,6 +198,9 @@ void MeshRenderer::AppendGeometry(MeshData& out, const Matrix4x4& worldToDevice)
 // The device clamps texture coordinates to 0..1, so a piece spanning several repeats of the texture
 // is cut along the whole-number lines of u and v and each part drawn shifted into 0..1.
 void MeshRenderer::AppendPolygon(MeshData& out, const Polygon& poly) {
+    const Texture* texture = MainTexture();
+    const Vector2 texels = texture != nullptr ? Vector2(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()))
+                                              : Vector2(1, 1);
     float uMin = poly.v[0].uv.x, uMax = uMin, vMin = poly.v[0].uv.y, vMax = vMin;
     for (int k = 1; k < poly.n; ++k) {
         const Vector2 p = poly.v[static_cast<std::size_t>(k)].uv;
@@ -209,7 +220,7 @@ void MeshRenderer::AppendPolygon(MeshData& out, const Polygon& poly) {
             Log::Warning("render", "mesh renderer on \"{}\": texture repeated {} times across a piece; drawn clamped",
                          name(), cells);
         }
-        Emit(out, poly, i0, j0);
+        Emit(out, poly, i0, j0, texels);
         return;
     }
     Polygon a;
@@ -223,7 +234,7 @@ void MeshRenderer::AppendPolygon(MeshData& out, const Polygon& poly) {
         for (float j = j0; j <= j1; j += 1.0f) {
             ClipAgainst(b, 1, j, 1.0f, c);
             ClipAgainst(c, 1, j + 1.0f, -1.0f, d);
-            Emit(out, d, i, j);
+            Emit(out, d, i, j, texels);
         }
     }
 }
