@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "battle/effects/BackgroundTypes.h"
+#include "battle/effects/QuadEffectTypes.h"
 #include "battle/enemies/EnemyTypes.h"
 #include "battle/home_combat/HomeCombatTypes.h"
 #include "battle/player/PlayerWeaponTypes.h"
@@ -65,6 +66,7 @@ void RegisterGameTypes() {
     Game::RegisterEnemyTypes();
     Game::RegisterHomeCombatTypes();
     Game::RegisterBackgroundTypes();
+    Game::RegisterQuadEffectTypes();
     RegisterPlatformTypes();
 }
 
