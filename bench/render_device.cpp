@@ -44,39 +44,43 @@ void BuildSprites(MeshData& mesh) {
     for (int i = 0; i < Sprites; ++i) MeshBuilder::AddQuad(mesh, SpriteRect(i), {0, 0}, {1, 1}, Color::white());
 }
 
-void BM_OffscreenFrame1000QuadsOneCall(benchmark::State& state) {
-    auto device = MakeDevice();
-    auto texture = MakeSpriteTexture(*device);
-    if (!device || !texture) {
-        state.SkipWithError("no offscreen device");
-        return;
+// An offscreen device with the sprite texture and the 1,000 quads; `ok` false (and the benchmark
+// skipped) without a device.
+struct OffscreenQuads {
+    explicit OffscreenQuads(benchmark::State& state) : device(MakeDevice()) {
+        if (device) texture = MakeSpriteTexture(*device);
+        ok = device && texture;
+        if (!ok) state.SkipWithError("no offscreen device");
+        BuildSprites(mesh);
     }
+    std::unique_ptr<SdlRenderDevice> device;
+    TexturePtr texture;
     MeshData mesh;
-    BuildSprites(mesh);
+    bool ok = false;
+};
+
+void BM_OffscreenFrame1000QuadsOneCall(benchmark::State& state) {
+    OffscreenQuads q(state);
+    if (!q.ok) return;
     for (auto _ : state) {
-        device->BeginFrame(Color::black());
-        device->DrawMesh(texture.get(), mesh);
-        device->EndFrame();
+        q.device->BeginFrame(Color::black());
+        q.device->DrawMesh(q.texture.get(), q.mesh);
+        q.device->EndFrame();
     }
     state.SetItemsProcessed(state.iterations() * Sprites);
 }
 BENCHMARK(BM_OffscreenFrame1000QuadsOneCall)->Unit(benchmark::kMillisecond);
 
 void BM_OffscreenFrame1000QuadsCallEach(benchmark::State& state) {
-    auto device = MakeDevice();
-    auto texture = MakeSpriteTexture(*device);
-    if (!device || !texture) {
-        state.SkipWithError("no offscreen device");
-        return;
-    }
-    MeshData mesh;
-    BuildSprites(mesh);
+    OffscreenQuads q(state);
+    if (!q.ok) return;
     static constexpr int quad[6] = {0, 1, 2, 2, 3, 0};
     for (auto _ : state) {
-        device->BeginFrame(Color::black());
+        q.device->BeginFrame(Color::black());
         for (int i = 0; i < Sprites; ++i)
-            device->DrawGeometry(texture.get(), mesh.vertices.data() + static_cast<std::ptrdiff_t>(i) * 4, 4, quad, 6);
-        device->EndFrame();
+            q.device->DrawGeometry(q.texture.get(), q.mesh.vertices.data() + static_cast<std::ptrdiff_t>(i) * 4, 4,
+                                   quad, 6);
+        q.device->EndFrame();
     }
     state.SetItemsProcessed(state.iterations() * Sprites);
 }

@@ -5,11 +5,14 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonDetail.h"
 #include "foundation/json/NumberFormat.h"
 
 namespace QuibPlugin::Data::Json {
 
 namespace {
+
+using engine::json::detail::DecodeUtf8;
 
 const char kHex[] = "0123456789ABCDEF";
 
@@ -17,36 +20,6 @@ void AppendUnit(std::string& out, uint32_t unit) {
     const char buf[6] = {'\\', 'u', kHex[(unit >> 12) & 15], kHex[(unit >> 8) & 15], kHex[(unit >> 4) & 15],
                          kHex[unit & 15]};
     out.append(buf, 6);
-}
-
-// Length of the well-formed UTF-8 sequence at p (lead byte >= 0x80), or 0.
-size_t DecodeUtf8(const unsigned char* p, const unsigned char* end, uint32_t& cp) {
-    const unsigned char b0 = p[0];
-    size_t len;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2;
-        cp = b0 & 0x1Fu;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        len = 3;
-        cp = b0 & 0x0Fu;
-        if (b0 == 0xE0) lo = 0xA0;
-        if (b0 == 0xED) hi = 0x9F;  // no encoded surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4;
-        cp = b0 & 0x07u;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (static_cast<size_t>(end - p) < len || p[1] < lo || p[1] > hi) return 0;
-    cp = (cp << 6) | (p[1] & 0x3Fu);
-    for (size_t i = 2; i < len; ++i) {
-        if ((p[i] & 0xC0u) != 0x80u) return 0;
-        cp = (cp << 6) | (p[i] & 0x3Fu);
-    }
-    return len;
 }
 
 std::string JsonNumber(std::string text) {

@@ -76,25 +76,21 @@ void PlayerPrefsAES::SetDouble(std::string_view key, double value) {
     SetString(key, NumberFormat::ToRoundTripText(value));
 }
 
-int32_t PlayerPrefsAES::GetInt(std::string_view key, int32_t opt) {
-    std::optional<std::string> t = GetString(key);
-    return t ? NumberFormat::ParseInt(*t).value_or(opt) : opt;
+namespace {
+// The stored text of `key` read by `parse`, or `opt` when it is absent or does not parse.
+template <class T, class Parse>
+T GetParsed(std::string_view key, T opt, Parse parse) {
+    std::optional<std::string> t = PlayerPrefsAES::GetString(key);
+    return t ? parse(*t).value_or(opt) : opt;
 }
-int64_t PlayerPrefsAES::GetLong(std::string_view key, int64_t opt) {
-    std::optional<std::string> t = GetString(key);
-    return t ? NumberFormat::ParseLong(*t).value_or(opt) : opt;
-}
-bool PlayerPrefsAES::GetBool(std::string_view key, bool opt) {
-    std::optional<std::string> t = GetString(key);
-    return t ? NumberFormat::ParseBool(*t).value_or(opt) : opt;
-}
-float PlayerPrefsAES::GetFloat(std::string_view key, float opt) {
-    std::optional<std::string> t = GetString(key);
-    return t ? NumberFormat::ParseFloat(*t).value_or(opt) : opt;
-}
+}  // namespace
+
+int32_t PlayerPrefsAES::GetInt(std::string_view key, int32_t opt) { return GetParsed(key, opt, NumberFormat::ParseInt); }
+int64_t PlayerPrefsAES::GetLong(std::string_view key, int64_t opt) { return GetParsed(key, opt, NumberFormat::ParseLong); }
+bool PlayerPrefsAES::GetBool(std::string_view key, bool opt) { return GetParsed(key, opt, NumberFormat::ParseBool); }
+float PlayerPrefsAES::GetFloat(std::string_view key, float opt) { return GetParsed(key, opt, NumberFormat::ParseFloat); }
 double PlayerPrefsAES::GetDouble(std::string_view key, double opt) {
-    std::optional<std::string> t = GetString(key);
-    return t ? NumberFormat::ParseDouble(*t).value_or(opt) : opt;
+    return GetParsed(key, opt, NumberFormat::ParseDouble);
 }
 
 }  // namespace QuibPlugin

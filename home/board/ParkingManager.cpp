@@ -304,13 +304,14 @@ void ParkingManager::LoadBoard() {
         else _keptBoxes.push_back(b);
     }
     _isLoadData = true;
-    engine::Log::Debug(kLog, "board restored: {}", Describe());
+    if (engine::Log::Enabled(engine::LogLevel::Debug)) engine::Log::Debug(kLog, "board restored: {}", Describe());
 }
 
 void ParkingManager::SaveBoard() {
     if (!_isLoadData) return;
     QuibPlugin::PlayerPrefsAES::SetString(SaveObject::kPrefKey, BoardRecord().ToJson());
-    engine::Log::Debug(kLog, "board saved: {}", Describe());
+    // Described only when the line is written: every pause saves.
+    if (engine::Log::Enabled(engine::LogLevel::Debug)) engine::Log::Debug(kLog, "board saved: {}", Describe());
 }
 
 AirPlane* ParkingManager::BuyPlane(int index) {
