@@ -128,6 +128,7 @@ void HomeController::Start() {
     SetShopRedPoint(data && data->ShopRedPoint());
     if (Music* music = Music::Ins()) music->UpdateSetting();
     SetShown(exploreBtn, data && data->ExploreHelp);
+    Vorlash::Utils::ShowBanner(false);
     LoadGame();
     AddReward();
     GetTip();
@@ -501,6 +502,7 @@ void HomeController::PlayGame() {
     }
     SaveGame();
     if (data) data->SaveGame();
+    Vorlash::Utils::ShowBanner(false);
     const RankManager* rank = RankManager::Ins();
     BoardLinks::SendEvent("探索", "段位等级", std::to_string(rank ? rank->RankLevel : 1));
     if (!engine::Resources::Exists<engine::SceneAsset>(std::string("Scenes/") + kPlayScene)) {

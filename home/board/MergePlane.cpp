@@ -11,23 +11,12 @@
 #include "home/board/Utils.h"
 #include "home/data/GameData.h"
 #include "home/data/events/CurrencyController.h"
-#include "platform/client/Client.h"
-#include "platform/native/NativeModule.h"
 #include "ui/framework/ModMenu.h"
 #include "ui/widgets/CommonTip.h"
 
 namespace {
 
 constexpr std::string_view kLog = "MergePlane";
-
-// The banner goes through the native module (empty placement); nothing without a client.
-void Banner(bool show) {
-    GameClient::Client* client = GameClient::Client::Ins();
-    GameClient::NativeModule* native = client ? client->Native : nullptr;
-    if (!native) return;
-    if (show) native->ShowBannerAds("");
-    else native->HideBannerAds();
-}
 
 }  // namespace
 
@@ -58,13 +47,13 @@ void MergePlane::OnUIShowArgs(int shown) {
     if (HomeController* home = HomeController::Ins()) home->SaveGame();
     if (GameData* data = GameData::Ins()) data->SaveGame();
     BoardLinks::SendEvent(kUnlockEvent, kUnlockKey, std::to_string(shown));
-    Banner(true);
+    Vorlash::Utils::ShowBanner(true);
 }
 
 void MergePlane::OnUIClose() {
     UIBehaviour::OnUIClose();
     _open = false;
-    Banner(false);
+    Vorlash::Utils::ShowBanner(false);
 }
 
 void MergePlane::AdClick() {

@@ -13,6 +13,8 @@
 #include "foundation/security/PlayerPrefsAES.h"
 #include "home/data/GameConfigLoader.h"
 #include "home/data/GameData.h"
+#include "platform/client/Client.h"
+#include "platform/native/NativeModule.h"
 #include "ui/widgets/CommonTip.h"
 
 namespace Vorlash {
@@ -191,6 +193,18 @@ void Utils::OnAdStart(const std::function<void()>& startCb) {
     if (GameData* data = GameData::Ins()) data->AdPause = true;
     if (Links().adStart) Links().adStart();
     if (startCb) startCb();
+}
+
+void Utils::ShowBanner(bool show) {
+    if (Links().banner) {
+        Links().banner(show);
+        return;
+    }
+    GameClient::Client* client = GameClient::Client::Ins();
+    GameClient::NativeModule* native = client ? client->Native : nullptr;
+    if (!native) return;
+    if (show) native->ShowBannerAds("");
+    else native->HideBannerAds();
 }
 
 void Utils::ShowVideo(std::function<void()> finishCb, std::function<void()> startCb) {

@@ -47,6 +47,8 @@ public:
         std::function<bool(std::string_view)> isVideoReady;
         std::function<void(std::string_view, std::function<void()>, AdFinish)> showVideo;
         std::function<void(std::string_view, std::function<void()>, AdFinish)> showInter;
+        // The banner shown or hidden; empty: straight through the native module.
+        std::function<void(bool)> banner;
     };
     static Hooks& Links();
 
@@ -93,6 +95,9 @@ public:
     // When `opinion` gives true: an interstitial with the empty placement and no quota test.
     static void ShowInter(const std::function<bool()>& opinion, std::function<void()> finishCb,
                           std::function<void()> startCb = {});
+
+    // The banner ad shown or hidden (nothing without an ads link or a client).
+    static void ShowBanner(bool show);
 
     // Forgets every cached value: only for a test that starts the run over.
     static void ClearCache();

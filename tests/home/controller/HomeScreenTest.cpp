@@ -65,6 +65,10 @@ TEST_F(HomeScreenTest, SceneStartsWithTheHudTheBoardAndThePrice) {
     EXPECT_FALSE(HomeController::IsDialogShowed());
     // The scene's own start-up object was replaced by the module's.
     EXPECT_NE(engine::GameObject::Find("GameMaster"), nullptr);
+    // No banner over the home screen.
+    int hidden = 0;
+    for (const auto& c : plugin->calls()) hidden += c.name == "hideBannerAds";
+    EXPECT_EQ(hidden, 1);
 }
 
 TEST_F(HomeScreenTest, BuyMergeRestartKeepsBoardAndBalance) {
