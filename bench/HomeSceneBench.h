@@ -33,9 +33,9 @@
 #include "home/board/BoardLinks.h"
 #include "home/board/HomeController.h"
 #include "home/board/ParkingManager.h"
-#include "home/board/Utils.h"
-#include "home/data/GameData.h"
-#include "home/data/GameRecordTypes.h"
+#include "data/economy/Utils.h"
+#include "data/record/GameData.h"
+#include "data/record/GameRecordTypes.h"
 #include "platform/modules/AnalyticsSdk.h"
 #include "platform/native/NativeModule.h"
 

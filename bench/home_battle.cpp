@@ -20,10 +20,10 @@
 #include "engine/render/NullRenderDevice.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/ParkingPlace.h"
-#include "home/data/GameConfigLoader.h"
-#include "home/data/GameData.h"
-#include "home/data/events/EventManager.h"
-#include "meta/rank/RankManager.h"
+#include "data/tables/GameConfigLoader.h"
+#include "data/record/GameData.h"
+#include "data/events/EventManager.h"
+#include "data/rank/RankManager.h"
 
 namespace {
 

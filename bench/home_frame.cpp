@@ -19,7 +19,7 @@
 #include "engine/render/SdlRenderDevice.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/ParkingPlace.h"
-#include "home/data/GameConfigLoader.h"
+#include "data/tables/GameConfigLoader.h"
 
 namespace {
 

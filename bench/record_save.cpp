@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "home/data/GameData.h"
+#include "data/record/GameData.h"
 
 namespace fs = std::filesystem;
 

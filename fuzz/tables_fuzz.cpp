@@ -21,8 +21,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "foundation/update/FoundationUpdateTypes.h"
-#include "home/data/GameConfigLoader.h"
-#include "home/data/HomeDataTypes.h"
+#include "data/tables/GameConfigLoader.h"
+#include "data/tables/HomeDataTypes.h"
 
 namespace fs = std::filesystem;
 

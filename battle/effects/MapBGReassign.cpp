@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "home/data/GameConfigLoader.h"
+#include "data/tables/GameConfigLoader.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "home/data/GameData.h"
+#include "data/record/GameData.h"
 
 namespace Game {
 

@@ -21,9 +21,9 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/Tweens.h"
-#include "home/data/BaseEnemyData.h"
-#include "home/data/RankData.h"
-#include "home/data/events/EventManager.h"
+#include "data/tables/BaseEnemyData.h"
+#include "data/tables/RankData.h"
+#include "data/events/EventManager.h"
 
 namespace Game {
 

@@ -12,9 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "home/data/GameConfigLoader.h"
-#include "home/data/LevelEnemySpawnData.h"
-#include "home/data/events/EventManager.h"
+#include "data/tables/GameConfigLoader.h"
+#include "data/tables/LevelEnemySpawnData.h"
+#include "data/events/EventManager.h"
 
 namespace Game {
 

@@ -17,7 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/Singleton.h"
-#include "home/data/BaseEnemyData.h"
+#include "data/tables/BaseEnemyData.h"
 #include "platform/client/ClientEvent.h"
 
 class LevelEnemySpawnData;

@@ -6,8 +6,8 @@
 #include "battle/home_combat/MainEnemySpawn.h"
 #include "battle/home_combat/ParkPlaneBuff.h"
 #include "engine/core/TypeRegistry.h"
-#include "meta/rank/RankManager.h"
-#include "meta/saving_pot/SavingPot.h"
+#include "data/rank/RankManager.h"
+#include "data/saving_pot/SavingPot.h"
 
 namespace Game {
 

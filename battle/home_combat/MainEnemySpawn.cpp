@@ -18,12 +18,12 @@
 #include "engine/core/World.h"
 #include "home/board/HomeController.h"
 #include "home/board/ParkingManager.h"
-#include "home/board/Utils.h"
-#include "home/data/GameConfigLoader.h"
-#include "home/data/GameData.h"
-#include "home/data/events/EventManager.h"
-#include "meta/rank/RankManager.h"
-#include "meta/saving_pot/SavingPot.h"
+#include "data/economy/Utils.h"
+#include "data/tables/GameConfigLoader.h"
+#include "data/record/GameData.h"
+#include "data/events/EventManager.h"
+#include "data/rank/RankManager.h"
+#include "data/saving_pot/SavingPot.h"
 #include "ui/framework/UIItemPool.h"
 
 namespace Game {

@@ -27,7 +27,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "foundation/core/Singleton.h"
-#include "home/data/BaseEnemyData.h"
+#include "data/tables/BaseEnemyData.h"
 #include "platform/client/ClientEvent.h"
 
 namespace Game {

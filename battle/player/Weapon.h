@@ -12,7 +12,7 @@
 #include "battle/player/WeaponType.h"
 #include "engine/core/GameObject.h"
 #include "foundation/core/TemplateInstantiator.h"
-#include "home/data/BasePlayerData.h"
+#include "data/tables/BasePlayerData.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include "battle/player/WeaponLinks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "home/data/events/EventManager.h"
+#include "data/events/EventManager.h"
 
 namespace Game {
 

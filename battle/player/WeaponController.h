@@ -24,7 +24,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
-#include "home/data/BasePlayerData.h"
+#include "data/tables/BasePlayerData.h"
 #include "platform/client/ClientEvent.h"
 
 namespace Game {

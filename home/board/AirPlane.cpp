@@ -16,9 +16,9 @@
 #include "home/board/ParkingManager.h"
 #include "home/board/ParkingPlace.h"
 #include "home/board/PlaneSprite.h"
-#include "home/board/Utils.h"
-#include "home/data/GameConfigLoader.h"
-#include "home/data/GameData.h"
+#include "data/economy/Utils.h"
+#include "data/tables/GameConfigLoader.h"
+#include "data/record/GameData.h"
 
 using Vorlash::Utils;
 

@@ -14,7 +14,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "home/data/BasePlayerData.h"
+#include "data/tables/BasePlayerData.h"
 
 class ParkingPlace;
 

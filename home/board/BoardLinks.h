@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engine/math/Math.h"
-#include "home/data/SaveObject.h"
+#include "data/record/SaveObject.h"
 
 namespace engine {
 class GameObject;

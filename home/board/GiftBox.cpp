@@ -10,8 +10,8 @@
 #include "home/board/GiftBoxDialog.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/ParkingPlace.h"
-#include "home/board/Utils.h"
-#include "home/data/GameData.h"
+#include "data/economy/Utils.h"
+#include "data/record/GameData.h"
 
 namespace {
 constexpr std::string_view kLog = "GiftBox";

@@ -10,8 +10,8 @@
 #include "home/board/GiftBox.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/ParkingPlace.h"
-#include "home/board/Utils.h"
-#include "home/data/GameData.h"
+#include "data/economy/Utils.h"
+#include "data/record/GameData.h"
 #include "platform/client/Client.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "home/board/GiftBoxController.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/ParkingPlace.h"
-#include "home/board/Utils.h"
-#include "home/data/GameData.h"
-#include "home/data/events/CurrencyController.h"
+#include "data/economy/Utils.h"
+#include "data/record/GameData.h"
+#include "data/events/CurrencyController.h"
 #include "ui/framework/ModMenu.h"
 #include "ui/widgets/CommonTip.h"
 

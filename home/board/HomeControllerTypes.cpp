@@ -6,9 +6,9 @@
 #include "home/board/MainBaseDialog.h"
 #include "home/board/MergePlane.h"
 #include "home/board/PackButton.h"
-#include "meta/lucky_spin/LuckySpinService.h"
-#include "meta/sign_in/DailySign.h"
-#include "meta/tasks/DailyTask.h"
+#include "data/lucky_spin/LuckySpinService.h"
+#include "data/sign_in/DailySign.h"
+#include "data/tasks/DailyTask.h"
 #include "ui/framework/ShowArgs.h"
 #include "ui/framework/UIBehaviour.h"
 

@@ -8,9 +8,9 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "home/board/BoardLinks.h"
 #include "home/board/HomeController.h"
-#include "home/board/Utils.h"
-#include "home/data/GameData.h"
-#include "home/data/events/CurrencyController.h"
+#include "data/economy/Utils.h"
+#include "data/record/GameData.h"
+#include "data/events/CurrencyController.h"
 #include "ui/framework/ModMenu.h"
 #include "ui/widgets/CommonTip.h"
 

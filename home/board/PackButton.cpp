@@ -2,9 +2,9 @@
 
 #include "engine/tween/Tween.h"
 #include "foundation/core/Timer.h"
-#include "meta/lucky_spin/LuckySpinService.h"
-#include "meta/sign_in/DailySign.h"
-#include "meta/tasks/DailyTask.h"
+#include "data/lucky_spin/LuckySpinService.h"
+#include "data/sign_in/DailySign.h"
+#include "data/tasks/DailyTask.h"
 
 void PackButton::Start() {
     for (const auto& b : buttons)

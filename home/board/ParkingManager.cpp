@@ -12,9 +12,9 @@
 #include "home/board/BoardLinks.h"
 #include "home/board/ParkingPlace.h"
 #include "home/board/PlaneSprite.h"
-#include "home/board/Utils.h"
+#include "data/economy/Utils.h"
 #include "foundation/localization/LocalizedUtil.h"
-#include "home/data/GameData.h"
+#include "data/record/GameData.h"
 #include "ui/widgets/CommonTip.h"
 
 namespace {

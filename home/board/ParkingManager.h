@@ -15,7 +15,7 @@
 #include "engine/assets/Template.h"
 #include "engine/math/Math.h"
 #include "foundation/core/Singleton.h"
-#include "home/data/SaveObject.h"
+#include "data/record/SaveObject.h"
 
 class AirPlane;
 class ParkingPlace;

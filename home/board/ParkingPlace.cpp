@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "home/board/AirPlane.h"
 #include "home/board/IPlaceWeapon.h"
-#include "home/data/BasePlayerData.h"
-#include "home/data/GameData.h"
+#include "data/tables/BasePlayerData.h"
+#include "data/record/GameData.h"
 
 void ParkingPlace::Awake() { _sprite = GetComponent<engine::SpriteRenderer>(); }
 

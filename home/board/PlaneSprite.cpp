@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Resources.h"
-#include "home/data/GameConfigLoader.h"
-#include "home/data/GameData.h"
+#include "data/tables/GameConfigLoader.h"
+#include "data/record/GameData.h"
 
 void PlaneSprite::OnAwake() {
     _upPlane = engine::Resources::Load<engine::SpriteAtlas>(kUpPlane);

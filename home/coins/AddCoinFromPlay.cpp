@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "home/board/HomeController.h"
 #include "home/coins/FlightItem.h"
-#include "home/data/GameData.h"
-#include "home/data/events/CurrencyController.h"
+#include "data/record/GameData.h"
+#include "data/events/CurrencyController.h"
 
 namespace {
 constexpr std::string_view kLog = "AddCoinFromPlay";

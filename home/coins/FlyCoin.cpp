@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
-#include "home/data/events/EventManager.h"
+#include "data/events/EventManager.h"
 
 using GameClient::EventListener;
 

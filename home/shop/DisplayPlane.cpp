@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics2d/Collider2D.h"
 #include "home/board/PlaneSprite.h"
-#include "home/data/GameConfigLoader.h"
+#include "data/tables/GameConfigLoader.h"
 
 namespace {
 constexpr std::string_view kLog = "DisplayPlane";

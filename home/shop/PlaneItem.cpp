@@ -8,7 +8,7 @@
 #include "home/board/BoardLinks.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/PlaneSprite.h"
-#include "home/board/Utils.h"
+#include "data/economy/Utils.h"
 #include "ui/widgets/CommonTip.h"
 
 namespace {

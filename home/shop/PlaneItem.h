@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "home/data/GameData.h"
+#include "data/record/GameData.h"
 #include "ui/widgets/SimpleCellView.h"
 
 enum class BuyPlaneType { Coin = 0, Diamond = 1, Ad = 2, Lock = 3 };

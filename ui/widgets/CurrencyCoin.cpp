@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
-#include "home/board/Utils.h"
-#include "home/data/GameData.h"
-#include "home/data/events/EventManager.h"
+#include "data/economy/Utils.h"
+#include "data/record/GameData.h"
+#include "data/events/EventManager.h"
 
 void CurrencyCoin::Start() {
     _text = GetComponent<engine::Text>();

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "home/data/events/CurrencyController.h"
+#include "data/events/CurrencyController.h"
 
 void CurrencyRuby::Start() {
     UpdateBalance();

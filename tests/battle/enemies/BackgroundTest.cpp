@@ -15,7 +15,7 @@
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "home/data/LevelEnemySpawnData.h"
+#include "data/tables/LevelEnemySpawnData.h"
 #include "tests/battle/enemies/EnemyTestSupport.h"
 
 namespace {

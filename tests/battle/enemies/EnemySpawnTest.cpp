@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/enemies/EnemySpawn.h"
-#include "home/data/LevelEnemySpawnData.h"
+#include "data/tables/LevelEnemySpawnData.h"
 #include "tests/battle/enemies/EnemyTestSupport.h"
 
 namespace {

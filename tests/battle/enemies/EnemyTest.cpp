@@ -10,7 +10,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/PathRegistry.h"
-#include "home/data/RankData.h"
+#include "data/tables/RankData.h"
 #include "tests/battle/enemies/EnemyTestSupport.h"
 
 namespace {

@@ -29,9 +29,9 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/core/FoundationCoreTypes.h"
 #include "foundation/update/FoundationUpdateTypes.h"
-#include "home/data/GameConfigLoader.h"
-#include "home/data/HomeDataTypes.h"
-#include "home/data/events/EventManager.h"
+#include "data/tables/GameConfigLoader.h"
+#include "data/tables/HomeDataTypes.h"
+#include "data/events/EventManager.h"
 #include "tests/platform/PlatformTestSupport.h"
 
 namespace enemy_test {

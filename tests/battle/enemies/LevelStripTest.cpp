@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIModule.h"
-#include "home/data/GameData.h"
-#include "tests/home/record/RecordTestSupport.h"
+#include "data/record/GameData.h"
+#include "tests/data/record/RecordTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include "battle/player/PlayerWeaponTypes.h"
 #include "battle/player/WeaponController.h"
 #include "battle/player/WeaponLinks.h"
-#include "home/data/events/EventManager.h"
-#include "meta/rank/RankManager.h"
-#include "meta/saving_pot/SavingPot.h"
+#include "data/events/EventManager.h"
+#include "data/rank/RankManager.h"
+#include "data/saving_pot/SavingPot.h"
 #include "tests/home/board/BoardTestSupport.h"
 #include "ui/framework/UIItemPool.h"
 

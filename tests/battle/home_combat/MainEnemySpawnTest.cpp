@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
-#include "home/data/RankData.h"
+#include "data/tables/RankData.h"
 #include "tests/battle/home_combat/HomeCombatTestSupport.h"
 #include "tests/support/LogCapture.h"
 

@@ -14,7 +14,7 @@
 #include "battle/player/Laser.h"
 #include "battle/player/WeaponController.h"
 #include "engine/core/World.h"
-#include "home/data/events/EventManager.h"
+#include "data/events/EventManager.h"
 #include "tests/battle/player/WeaponTestSupport.h"
 #include "tests/platform/PlatformTestSupport.h"
 

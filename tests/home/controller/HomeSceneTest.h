@@ -29,8 +29,8 @@
 #include "home/board/HomeController.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/ParkingPlace.h"
-#include "home/board/Utils.h"
-#include "tests/home/record/RecordTestSupport.h"
+#include "data/economy/Utils.h"
+#include "tests/data/record/RecordTestSupport.h"
 #include "ui/widgets/CommonTip.h"
 
 namespace home_scene_test {

@@ -1,0 +1,44 @@
+#include "data/events/CurrencyController.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "foundation/security/PlayerPrefsAES.h"
+#include "platform/client/Client.h"
+#include "platform/modules/AnalytcsModule.h"
+
+namespace Game {
+
+GameClient::MulticastDelegate<> CurrencyController::RubyChanged;
+GameClient::Callback<int32_t> CurrencyController::DiamondFlight;
+
+int32_t CurrencyController::GetRuby() {
+    if (totalRuby_ == -1) totalRuby_ = std::max<int32_t>(0, QuibPlugin::PlayerPrefsAES::GetInt(TotalRuby, 0));
+    return totalRuby_;
+}
+
+void CurrencyController::SetRuby(int32_t value) {
+    totalRuby_ = value;
+    QuibPlugin::PlayerPrefsAES::SetInt(TotalRuby, value);
+    if (!RubyChanged.Empty()) RubyChanged.Invoke();
+}
+
+void CurrencyController::ChangeRuby(int32_t value) {
+    const int64_t sum = static_cast<int64_t>(GetRuby()) + value;
+    const int32_t next = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+    SetRuby(next);
+    if (value > 0 && DiamondFlight) DiamondFlight(next);
+
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client || !client->Analytcs) {
+        engine::Log::Debug("CurrencyController", "diamond change of {} not reported: no analytics yet", value);
+        return;
+    }
+    const GameClient::StatParams params{
+        {value > 0 ? "获得钻石" : "消耗钻石", std::abs(static_cast<int64_t>(value))}};
+    client->Analytcs->Event("钻石", "", &params);
+}
+
+}  // namespace Game

@@ -1,0 +1,10 @@
+#include "data/events/EventManager.h"
+
+namespace Game {
+
+EventManager::Events& EventManager::All() {
+    static Events events;
+    return events;
+}
+
+}  // namespace Game

@@ -1,0 +1,445 @@
+#include "data/record/GameData.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/assets/Application.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "foundation/core/TimeUtil.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "foundation/security/PlayerPrefsAES.h"
+#include "foundation/update/UResources.h"
+#include "data/record/Defines.h"
+#include "data/events/EventManager.h"
+#include "platform/client/Client.h"
+#include "platform/modules/NotificationModule.h"
+
+namespace json = QuibPlugin::Data::Json;
+using engine::Decimal;
+using engine::Log;
+using GameClient::Defines;
+using QuibPlugin::PlayerPrefsAES;
+
+namespace {
+
+constexpr std::string_view kLog = "GameData";
+
+// Writes an unreadable saved text next to the preference store, so that a default record written
+// over it later does not lose the player's state for good.
+void KeepAside(std::string_view key, std::string_view text, std::string_view why) {
+    std::filesystem::path folder;
+    const std::string& storePath = engine::PlayerPrefs::Store().path();
+    if (!storePath.empty()) folder = std::filesystem::path(storePath).parent_path();
+    else folder = engine::Application::persistentDataPath();
+    if (folder.empty()) {
+        Log::Error(kLog, "saved record \"{}\" {}; no data folder to keep it in, defaults are used", key, why);
+        return;
+    }
+    const std::filesystem::path file =
+        folder / (std::string(key) + ".unreadable-" + std::to_string(engine::Time::UnixSeconds()) + ".txt");
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (out) out.flush();
+    if (!out) {
+        Log::Error(kLog, "saved record \"{}\" {}; keeping it aside in \"{}\" failed, defaults are used", key, why,
+                   file.string());
+        return;
+    }
+    Log::Error(kLog, "saved record \"{}\" {}; kept aside in \"{}\", defaults are used", key, why, file.string());
+}
+
+// One member of the saved record with a type check: a member of the wrong type is named in a log
+// line and reads as its default.
+class RecordReader {
+public:
+    explicit RecordReader(const json::JObjectPtr& data) : data_(data) {}
+
+    bool Bool(std::string_view name, bool def) const {
+        json::JTokenPtr t = Member(name);
+        if (!t) return def;
+        if (std::optional<bool> v = t->GetBool()) return *v;
+        return Bad(name, "a bool", def);
+    }
+    int Int(std::string_view name, int def) const {
+        json::JTokenPtr t = Member(name);
+        if (!t) return def;
+        if (t->IsNumber()) return t->OptInt(def);
+        return Bad(name, "a number", def);
+    }
+    int64_t Long(std::string_view name, int64_t def) const {
+        json::JTokenPtr t = Member(name);
+        if (!t) return def;
+        if (t->IsNumber()) return t->OptLong(def);
+        return Bad(name, "a number", def);
+    }
+    std::string Text(std::string_view name, std::string def) const {
+        json::JTokenPtr t = Member(name);
+        if (!t) return def;
+        if (t->IsString() || t->IsNumber()) return t->OptString(def);
+        return Bad(name, "a text", std::move(def));
+    }
+
+private:
+    json::JTokenPtr Member(std::string_view name) const {
+        json::JTokenPtr t = data_->Item(name);
+        if (!t || t->IsNone() || t->IsNull()) return nullptr;
+        return t;
+    }
+    template <class T>
+    T Bad(std::string_view name, std::string_view expected, T def) const {
+        Log::Error(kLog, "saved record \"{}\": member \"{}\" is not {}; its default is used", Defines::DataJson, name,
+                   expected);
+        return def;
+    }
+    json::JObjectPtr data_;
+};
+
+GameClient::NotificationModule* Notifications() {
+    GameClient::Client* client = GameClient::Client::Ins();
+    return client ? client->Notification : nullptr;
+}
+
+}  // namespace
+
+GameData::HomeLinks& GameData::Home() {
+    static HomeLinks links;
+    return links;
+}
+
+engine::Event<>& GameData::OnSaveGame() {
+    static engine::Event<> event;
+    return event;
+}
+
+json::JObjectPtr& GameData::TargetAdCount() {
+    static json::JObjectPtr counts;
+    return counts;
+}
+
+json::JObjectPtr& GameData::ChannelAdCount() {
+    static json::JObjectPtr counts = std::make_shared<json::JObject>();
+    return counts;
+}
+
+void GameData::OnAwake() { LoadData(); }
+
+void GameData::OnDestroy() {
+    if (_configSubscribed)
+        if (GameClient::Client* client = GameClient::Client::Ins(); client && client->Config)
+            client->Config->OnChange.Remove(GameClient::Callback<>::Of(&GameData::OnConfigChange));
+    _configSubscribed = false;
+}
+
+void GameData::LoadData() {
+    // 1. Configuration and the saved record.
+    _config = nullptr;
+    if (std::shared_ptr<engine::TextAsset> text = UResources::Load<engine::TextAsset>(kConfigResource)) {
+        _config = json::JObject::OptParse(text->text(), nullptr);
+        if (!_config) Log::Error(kLog, "game configuration \"{}\" is not a JSON object; defaults are used", kConfigResource);
+    } else {
+        Log::Warning(kLog, "no game configuration \"{}\"; defaults are used", kConfigResource);
+    }
+    if (!_config) _config = std::make_shared<json::JObject>();
+
+    _dataJson = nullptr;
+    if (std::optional<std::string> saved = PlayerPrefsAES::GetString(Defines::DataJson)) {
+        _dataJson = json::JObject::OptParse(*saved, nullptr);
+        if (!_dataJson) KeepAside(Defines::DataJson, *saved, "is not a JSON object");
+    } else {
+        // Absent, or stored but not decipherable (the encrypted store has logged that): keep the
+        // stored text so that the first save does not destroy it.
+        std::string raw = engine::PlayerPrefs::GetString(PlayerPrefsAES::StoredName(Defines::DataJson));
+        if (!raw.empty()) KeepAside(Defines::DataJson, raw, "cannot be deciphered");
+        else Log::Info(kLog, "no saved record \"{}\": a first start", Defines::DataJson);
+    }
+    if (!_dataJson) _dataJson = std::make_shared<json::JObject>();
+
+    // 2. Statics from "Config".
+    BuyRate = _config->Item("BuyRate")->OptFloat(1.04f);
+    BuyMaxLv = _config->Item("BuyMaxLv")->OptInt(6);
+    BuyMinLv = _config->Item("BuyMinLv")->OptInt(10);
+    OtherVer = _config->Item("OtherVer")->GetString();
+
+    // 3-5. The record.
+    ReadRecord(_dataJson);
+
+    // 6. Interstitial quotas follow the server configuration from its next change on.
+    if (!_configSubscribed) {
+        if (GameClient::Client* client = GameClient::Client::Ins(); client && client->Config) {
+            client->Config->OnChange.Add(GameClient::Callback<>::Of(&GameData::OnConfigChange));
+            _configSubscribed = true;
+        } else {
+            Log::Warning(kLog, "no client: interstitial quotas stay off this run");
+        }
+    }
+
+    // 7.
+    _isLoaded = true;
+
+    // 8. The daily reminder, once ever.
+    if (!_pushRepeat) ScheduleRepeatNotification();
+}
+
+void GameData::ReadRecord(const JObjectPtr& data) {
+    RecordReader r(data);
+    _unlockPlaneLevel = r.Int(Defines::UnlockedPlaneLv, 1);
+
+    PlaneInfos.clear();
+    const int planeCount = Home().maxPlaneCount ? Home().maxPlaneCount() : 0;
+    if (!Home().maxPlaneCount) Log::Warning(kLog, "no plane atlas holder yet: the plane list is empty");
+    for (int i = 0; i < planeCount; ++i) {
+        // The plane's speed value s = 7.75 - 0.125 i, shown as (9 - s) * 0.125.
+        const float s = 7.75f - 0.125f * static_cast<float>(i);
+        PlaneInfos.emplace_back(i, (9.0f - s) * 0.125f);
+    }
+
+    const std::string coinText = r.Text(Defines::TotalCoin, std::string(kDefaultCoins));
+    Decimal coins;
+    if (!Decimal::TryParse(coinText, coins)) {
+        Log::Error(kLog, "saved record \"{}\": \"{}\" is not a coin amount: \"{}\"; {} coins are used", Defines::DataJson,
+                   Defines::TotalCoin, coinText, kDefaultCoins);
+        coins = Decimal::Parse(kDefaultCoins);
+    }
+    coins = Decimal::Truncate(coins);
+    if (coins.IsNegative()) {
+        Log::Error(kLog, "saved record \"{}\": negative coin balance {} read as 0", Defines::DataJson, coins);
+        coins = Decimal::Zero;
+    }
+    _totalCoin = coins;
+    _offlineTime = r.Long(Defines::OfflineTime, UI::TimeUtil::Timestamp());
+    PlayLevel = r.Int(Defines::PlayLevel, 1);
+    MoveFollow = r.Bool(Defines::MoveFollow, true);
+    FreeUpgradeAdTime = r.Long(Defines::FreeUpgradeAdTime, 0);
+    GameHelp = r.Bool(Defines::GameHelp, false);
+    UsingPlane = r.Int(Defines::UsingPlane, 1);
+    HideTarmac = r.Bool(Defines::HideTarmac, true);
+    CombatHelp = r.Bool(Defines::CombatHelp, false);
+    CombatHelp1 = r.Bool(Defines::CombatHelp1, false);
+    CombatHelp2 = r.Bool(Defines::CombatHelp2, false);
+    CombatHelp3 = r.Bool(Defines::CombatHelp3, false);
+    CurrentPlaneIndex = r.Int(Defines::CurrentPlane, 0);
+    MergePlaneHelp = r.Bool(Defines::MergePlaneHelp, false);
+    RankHelp = r.Bool(Defines::RankHelp, false);
+    _restStrength = r.Int(Defines::RestStrengthCount, 30);
+    FirstLuckyPrize = r.Bool(Defines::FirstLuckyPrize, true);
+    BuyHelp2 = r.Bool(Defines::BuyHelp2, false);
+    BuyHelp1 = r.Bool(Defines::BuyHelp1, false);
+    ExploreHelp = r.Bool(Defines::ExploreHelp, false);
+    AutoMergeHelp = r.Bool(Defines::AutoMergeHelp, false);
+    SpeedX2Help = r.Bool(Defines::SpeedX2Help, false);
+    PlayHelp = r.Bool(Defines::PlayHelp, false);
+    _pushRepeat = r.Bool(Defines::PushRepeat, false);
+}
+
+std::string GameData::RecordText() const {
+    auto o = std::make_shared<json::JObject>();
+    o->Add(Defines::TotalCoin, _totalCoin.ToString());
+    o->Add(Defines::OfflineTime, _offlineTime);
+    o->Add(Defines::MoveFollow, MoveFollow);
+    o->Add(Defines::PlayLevel, PlayLevel);
+    o->Add(Defines::UnlockedPlaneLv, _unlockPlaneLevel);
+    o->Add(Defines::FreeUpgradeAdTime, FreeUpgradeAdTime);
+    o->Add(Defines::GameHelp, GameHelp);
+    o->Add(Defines::UsingPlane, UsingPlane);
+    o->Add(Defines::HideTarmac, HideTarmac);
+    o->Add(Defines::CombatHelp, CombatHelp);
+    o->Add(Defines::CombatHelp1, CombatHelp1);
+    o->Add(Defines::CombatHelp2, CombatHelp2);
+    o->Add(Defines::CombatHelp3, CombatHelp3);
+    o->Add(Defines::CurrentPlane, CurrentPlaneIndex);
+    o->Add(Defines::MergePlaneHelp, MergePlaneHelp);
+    o->Add(Defines::RankHelp, RankHelp);
+    o->Add(Defines::RestStrengthCount, _restStrength);
+    o->Add(Defines::BuyHelp2, BuyHelp2);
+    o->Add(Defines::BuyHelp1, BuyHelp1);
+    o->Add(Defines::ExploreHelp, ExploreHelp);
+    o->Add(Defines::AutoMergeHelp, AutoMergeHelp);
+    o->Add(Defines::SpeedX2Help, SpeedX2Help);
+    o->Add(Defines::PlayHelp, PlayHelp);
+    o->Add(Defines::PushRepeat, _pushRepeat);
+    o->Add(Defines::FirstLuckyPrize, FirstLuckyPrize);
+    return o->ToString();
+}
+
+void GameData::SaveGame() {
+    if (!_isLoaded) return;
+    _offlineTime = UI::TimeUtil::Timestamp();
+    PlayerPrefsAES::SetString(Defines::DataJson, RecordText());
+    OnSaveGame().Emit();
+}
+
+bool GameData::AddCoin(const Decimal& value) {
+    const Decimal v = Decimal::Truncate(value);
+    const Decimal next = _totalCoin + v;
+    if (next.IsNegative()) {
+        Log::Error(kLog, "AddCoin({}) refused: the balance {} cannot go below zero", v, _totalCoin);
+        return false;
+    }
+    _totalCoin = next;
+    Game::EventManager::CoinChanged().Trigger();
+    return true;
+}
+
+bool GameData::DecreaseCoin(const Decimal& value) {
+    const Decimal v = Decimal::Truncate(value);
+    if (_totalCoin < v) {
+        Log::Info(kLog, "DecreaseCoin({}) refused: the balance is {}", v, _totalCoin);
+        return false;
+    }
+    _totalCoin -= v;
+    Game::EventManager::CoinChanged().Trigger();
+    return true;
+}
+
+void GameData::SetUnlockPlaneLevel(int level) {
+    _unlockPlaneLevel = level;
+    if (Home().updatePrice) Home().updatePrice();
+    SetShopRedPoint(true);
+}
+
+void GameData::SetRestStrength(int value) {
+    _restStrength = value;
+    Game::EventManager::PlayerStrenthChanged().Trigger();
+}
+
+void GameData::SetShopRedPoint(bool value) {
+    _shopRedPoint = value;
+    if (Home().setShopRedPoint) Home().setShopRedPoint(value);
+}
+
+int64_t GameData::OfflineTime() const { return UI::TimeUtil::Timestamp() - _offlineTime; }
+
+json::JObjectPtr GameData::GetConfig(std::string_view key) const {
+    if (_config)
+        if (json::JObjectPtr o = _config->Item(key)->GetObject()) return o;
+    return std::make_shared<json::JObject>();
+}
+
+json::JArrayPtr GameData::GetArrConfig(std::string_view key) const {
+    if (_config)
+        if (json::JArrayPtr a = _config->Item(key)->GetArray()) return a;
+    return std::make_shared<json::JArray>();
+}
+
+std::vector<PlaneInfo> GameData::GetPlaneInfoByLevel(int level) const {
+    std::vector<PlaneInfo> out;
+    for (const PlaneInfo& p : PlaneInfos)
+        if (p.Level() <= level) out.push_back(p);
+    return out;
+}
+
+void GameData::CheckOfflineEarn() {
+    engine::World* w = engine::World::Current();
+    if (!w || w->activeScene().name() == "Play" || !IsGuideDone()) return;
+    if (AdPause) {
+        AdPause = false;
+        return;
+    }
+    if (OfflineEarnShow) return;
+    OfflineEarnShow = true;
+    StartCoroutine(ShowOfflineDialog(UI::TimeUtil::Timestamp() - _offlineTime));
+}
+
+engine::Routine GameData::ShowOfflineDialog(int64_t time) {
+    co_await engine::NextFrame();
+    HomeLinks& home = Home();
+    const Decimal rate = home.offlineEarningRate ? home.offlineEarningRate() : Decimal::Zero;
+    // Leaving the flag set on these exits would block every later offer this run.
+    if (rate <= Decimal::Zero) {
+        OfflineEarnShow = false;
+        co_return;
+    }
+    co_await engine::WaitForSeconds(0.45f);
+    while (true) {
+        if (!home.isScreenFree) {
+            OfflineEarnShow = false;
+            co_return;
+        }
+        if (home.isScreenFree()) {
+            if (home.showOfflineEarning) home.showOfflineEarning(time, rate);
+            else OfflineEarnShow = false;
+            co_return;
+        }
+        co_await engine::WaitForSeconds(0.5f);
+    }
+}
+
+void GameData::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveGame();
+        if (!engine::PlayerPrefs::Save()) Log::Error(kLog, "the preference store could not be written on pause");
+        SendPauseNotification();
+    } else {
+        CheckOfflineEarn();
+        if (GameClient::NotificationModule* n = Notifications()) n->Clean();
+    }
+}
+
+void GameData::OnApplicationQuit() {
+    SaveGame();
+    if (!engine::PlayerPrefs::Save()) Log::Error(kLog, "the preference store could not be written on quit");
+}
+
+void GameData::ScheduleRepeatNotification() {
+    GameClient::NotificationModule* n = Notifications();
+    if (!n) {
+        // Set the flag only once the reminder is really registered, so a later run registers it.
+        Log::Warning(kLog, "no notification module: the daily reminder waits for a later start");
+        return;
+    }
+    _pushRepeat = true;
+    auto info = std::make_shared<GameClient::NotificationInfo>();
+    info->Message = LocalizedUtil::t(std::string("Notification_Repeat") + OtherVer.value_or(std::string()));
+    info->Time.Hour = kRepeatHour;
+    info->Time.Minute = kRepeatMinute;
+    n->AddRepeat(info);
+}
+
+void GameData::SendPauseNotification() {
+    GameClient::NotificationModule* n = Notifications();
+    if (!n) return;
+    GameClient::NotificationInfo info;
+    info.Message = LocalizedUtil::t("Notification_Send");
+    info.Time.AddSecond = kSendDelaySeconds;
+    n->Send(info);
+}
+
+int GameData::FreeLevel() {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client || !client->Config || !client->Config->ServerConfig) return 10;
+    return client->Config->ServerConfig->Item("FreeLevel")->OptInt(10);
+}
+
+void GameData::OnConfigChange() {
+    GameClient::Client* client = GameClient::Client::Ins();
+    json::JObjectPtr channel;
+    if (client && client->Config && client->Config->ServerConfig)
+        channel = client->Config->ServerConfig->Item("ChannelAd")->GetObject();
+    TargetAdCount() = channel;
+    IsChannelAd = channel != nullptr;
+}
+
+bool GameData::SetChannelAdCount(std::string_view placement) {
+    if (placement.empty()) return true;
+    json::JObjectPtr& counts = ChannelAdCount();
+    const int c = counts->Item(placement)->OptInt(0);
+    const int n = TargetAdCount() ? TargetAdCount()->Item(placement)->OptInt(0) : 0;
+    bool result;
+    int next;
+    if (c + 1 < n) {
+        next = c + 1;
+        result = false;
+    } else {
+        next = 0;
+        result = true;
+    }
+    counts->Set(placement, next);
+    Log::Info(kLog, "[{}]=>{}=>{}", placement, next, result ? "True" : "False");
+    return result;
+}
