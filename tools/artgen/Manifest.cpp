@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "tools/artgen/HudIconArt.h"
+
 namespace artgen {
 
 std::string PlaneSpriteName(int level) { return fmt::format("plane{:02d}", level - 1); }
@@ -25,6 +27,7 @@ std::vector<std::string> SingleSpritePaths() {
         "Sprites/UI/TopBar",      "Sprites/Bullet/EnemyBullet", "Sprites/Bullet/EnemyBulletBig",
         "Sprites/Bullet/LaserBeam", "Sprites/Bullet/BossLaser",
     };
+    for (const std::string& p : HudIconArt::SpritePaths()) paths.push_back(p);
     for (int w = kFirstWeapon; w <= kLastWeapon; ++w) paths.push_back(fmt::format("Sprites/Bullet/Bullet_{}", w));
     for (int i = 1; i <= kEnemyCount; ++i) paths.push_back(fmt::format("Sprites/Enemy/Enemy_{}", i));
     for (int i = 1; i <= kBossCount; ++i) paths.push_back(fmt::format("Sprites/Boss/Boss_{}", i));

@@ -9,6 +9,10 @@
 #include "battle/enemies/EnemyLinks.h"
 #include "battle/home_combat/MainEnemySpawn.h"
 #include "battle/player/CoinPool.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "home/audio/GamingSoundController.h"
 #include "home/audio/Sound.h"
@@ -324,6 +328,73 @@ TEST_F(HomeScreenTest, PackButtonUnfoldsToItsSlotsAndIgnoresClicksWhileMoving) {
     EXPECT_FALSE(pack->isOpen());
     Seconds(1);
     for (const auto& b : pack->buttons) EXPECT_FALSE(b->gameObject()->activeSelf());
+}
+
+// The HUD's side buttons as a player meets them, with the pack column unfolded by a tap: every
+// button and its label lie on the screen and clear of the others, a tap anywhere on a disc reaches
+// that button, each shows a picture of its own, and each label fits on one line.
+TEST_F(HomeScreenTest, HudSideButtonsAreVisibleReachableAndPictured) {
+    PackButton* pack = PackButton::Ins();
+    ASSERT_NE(pack, nullptr);
+    Tap("Pack/PackBtn");
+    Seconds(PackButton::MoveTime(static_cast<int>(pack->buttons.size()) - 1) + 0.1);
+    ASSERT_TRUE(pack->isOpen());
+    const std::vector<std::string> paths = {"Pack/PackBtn",        "Pack/Buttons/Shop", "Pack/Buttons/Sign",
+                                            "Pack/Buttons/Task",   "Pack/Buttons/Lucky", "Pack/Buttons/Setting",
+                                            "Right/SavingPot",     "Right/SpeedX2",     "Right/Feedback"};
+    struct Placed {
+        std::string path;
+        engine::Rect disc, label;
+    };
+    std::vector<Placed> placed;
+    std::vector<const engine::Sprite*> pictures;
+    const engine::Rect screen(0, 0, 1080, 1920);
+    auto inside = [&](const engine::Rect& r) {
+        return r.xMin() >= screen.xMin() && r.yMin() >= screen.yMin() && r.xMax() <= screen.xMax() && r.yMax() <= screen.yMax();
+    };
+    HomeController* home = HomeController::Ins();
+    ASSERT_NE(home, nullptr);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        engine::Transform* t = home->transform()->Find(path);
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->gameObject()->activeInHierarchy());
+        auto* disc = dynamic_cast<engine::RectTransform*>(t);
+        auto* label = dynamic_cast<engine::RectTransform*>(t->Find("Label"));
+        ASSERT_NE(disc, nullptr);
+        ASSERT_NE(label, nullptr);
+        placed.push_back({path, disc->WorldRect(), label->WorldRect()});
+        EXPECT_TRUE(inside(placed.back().disc));
+        EXPECT_TRUE(inside(placed.back().label));
+        auto* text = label->gameObject()->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->lineCount(), 1) << "label \"" << text->text() << "\" is cut";
+        engine::Transform* iconT = t->Find("Icon");
+        auto* icon = iconT ? iconT->gameObject()->GetComponent<engine::Image>() : nullptr;
+        EXPECT_TRUE(icon && icon->sprite()) << "no picture on the button";
+        pictures.push_back(icon ? icon->sprite().get() : nullptr);
+        // The centre and four points well inside the disc reach this button and no other.
+        const engine::Rect d = placed.back().disc;
+        const engine::Vector2 c = d.center();
+        const float r = d.width * 0.35f;
+        for (engine::Vector2 p : {c, c + engine::Vector2(r, 0), c - engine::Vector2(r, 0), c + engine::Vector2(0, r), c - engine::Vector2(0, r)}) {
+            engine::RaycastResult hit = engine::EventSystem::current()->Raycast(p);
+            ASSERT_TRUE(hit.isValid()) << p.x << "," << p.y;
+            EXPECT_TRUE(hit.gameObject->transform()->IsChildOf(t)) << "hit " << hit.gameObject->name() << " at " << p.x << "," << p.y;
+        }
+    }
+    for (size_t i = 0; i < placed.size(); ++i) {
+        for (size_t j = 0; j < placed.size(); ++j) {
+            if (i == j) continue;
+            EXPECT_FALSE(placed[i].label.Overlaps(placed[j].disc)) << placed[i].path << " label under " << placed[j].path;
+            if (i < j) {
+                EXPECT_FALSE(placed[i].disc.Overlaps(placed[j].disc)) << placed[i].path << " and " << placed[j].path;
+                EXPECT_FALSE(placed[i].label.Overlaps(placed[j].label)) << placed[i].path << " and " << placed[j].path;
+            }
+        }
+        for (size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_TRUE(!pictures[i] || pictures[i] != pictures[j]) << paths[i] << " and " << paths[j] << " share a picture";
+    }
 }
 
 }  // namespace
