@@ -2,11 +2,14 @@
 #include "game/GameTypes.h"
 
 #include <SDL.h>
+#include <dirent.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
 #include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "engine/assets/Application.h"
@@ -31,6 +34,8 @@
 #include "engine/input/ScriptInputSource.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "ui/widgets/CommonTip.h"
 
 namespace app {
 namespace {
@@ -46,15 +51,40 @@ std::string DefaultResources() {
     return "resources";
 #endif
 }
+
+enum class Folder { Readable, Missing, Unreadable };
+
+// Whether `path` is a folder this process can list; logs why not (`what` names it in the message).
+Folder CheckFolder(const std::string& path, std::string_view what) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+        engine::Log::Error("app", "cannot read the {} folder \"{}\": {}", what, path, ec.message());
+        return Folder::Unreadable;
+    }
+    if (!std::filesystem::exists(status)) {
+        engine::Log::Error("app", "{} folder \"{}\" not found", what, path);
+        return Folder::Missing;
+    }
+    if (!std::filesystem::is_directory(status)) {
+        engine::Log::Error("app", "the {} path \"{}\" is not a folder", what, path);
+        return Folder::Unreadable;
+    }
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) {
+        engine::Log::Error("app", "cannot read the {} folder \"{}\": {}", what, path,
+                           std::error_code(errno, std::generic_category()).message());
+        return Folder::Unreadable;
+    }
+    ::closedir(dir);
+    return Folder::Readable;
+}
 }  // namespace
 
 int RunGame(const AppOptions& o) {
     engine::Log::SetLevel(o.logLevel);
     std::string resources = o.resources.empty() ? DefaultResources() : o.resources;
-    if (!std::filesystem::is_directory(resources)) {
-        engine::Log::Error("app", "resources folder \"{}\" not found", resources);
-        return 1;
-    }
+    if (CheckFolder(resources, "resources") != Folder::Readable) return 1;
     engine::DataFolders folders;
     if (!folders.Init(kGameName, resources, o.dataDir)) {
         engine::Log::Error("app", "cannot use data folder \"{}\"", folders.userData());
@@ -67,16 +97,30 @@ int RunGame(const AppOptions& o) {
     else clock = std::make_unique<engine::SystemFrameClock>();
     engine::World world(std::move(clock), std::make_unique<engine::SystemWallClock>(),
                         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    engine::PlayerPrefs::Open(folders.PrefsFile());
+    engine::PrefStore& prefs = engine::PlayerPrefs::Open(folders.PrefsFile());
     engine::Log::Info("app", "data folder {}", folders.userData());
+    // Found now, not at the first save: the player is told before playing for nothing.
+    const bool dataWritable = prefs.CheckWritable();
 
     // Modules.
     game::RegisterGameTypes();
     std::vector<std::string> roots{resources};
 #ifdef SKY_GENERATED_RESOURCES
-    if (std::filesystem::is_directory(SKY_GENERATED_RESOURCES)) roots.push_back(SKY_GENERATED_RESOURCES);
+    {
+        std::error_code ec;
+        // Not built (a source tree without art) is allowed; there but unreadable is not.
+        if (std::filesystem::exists(SKY_GENERATED_RESOURCES, ec) || ec) {
+            if (CheckFolder(SKY_GENERATED_RESOURCES, "generated art") != Folder::Readable) return 1;
+            roots.push_back(SKY_GENERATED_RESOURCES);
+        }
+    }
 #endif
     engine::Resources::SetRoots(roots);
+    if (!engine::SceneExists(o.scene)) {
+        engine::Log::Error("app", "the start scene \"{}\" is not in the resources folder \"{}\" (is it the game's "
+                           "resources folder?)", o.scene, resources);
+        return 1;
+    }
     engine::Application::SetPersistentDataPath(folders.persistentData());
     engine::Application::SetStreamingAssetsPath(folders.streamingAssets());
     engine::Application::SetProductName(kGameName);
@@ -161,6 +205,7 @@ int RunGame(const AppOptions& o) {
 
     world.LoadScene(o.scene);
     world.Frame(0.0);  // builds the start scene at the end of this first, empty frame
+    if (!dataWritable) CommonTip::Show(LocalizedUtil::t("DataFolderNotWritable"));
     // A cold start counts as coming to the foreground, as on the phone.
     world.SendApplicationFocus(true);
     world.SendApplicationPause(false);
@@ -185,13 +230,16 @@ int RunGame(const AppOptions& o) {
         }
     }
 
+    bool shotWritten = true;
     if (!o.screenshot.empty()) {
         if (!device) {
             engine::Log::Error("app", "no picture to write: rendering is off");
+            shotWritten = false;
         } else if (device->SavePng(o.screenshot)) {
             engine::Log::Info("app", "last frame written to {}", o.screenshot);
         } else {
             engine::Log::Error("app", "the last frame could not be written to {}", o.screenshot);
+            shotWritten = false;
         }
     }
     world.SendApplicationPause(true);
@@ -201,7 +249,7 @@ int RunGame(const AppOptions& o) {
     engine::Log::Info("app", "ran {} frames, {:.2f} s of game time, scene \"{}\"{}; preferences {}", frames,
                       world.time().time, world.activeScene().name(), o.headless ? ", headless" : "",
                       saved ? "saved" : "NOT saved");
-    return saved ? 0 : 1;
+    return saved && shotWritten ? 0 : 1;
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "foundation/security/PlayerPrefsAES.h"
 #include "platform/client/Client.h"
 #include "platform/modules/AnalytcsModule.h"
@@ -22,6 +23,8 @@ int32_t CurrencyController::GetRuby() {
 void CurrencyController::SetRuby(int32_t value) {
     totalRuby_ = value;
     QuibPlugin::PlayerPrefsAES::SetInt(TotalRuby, value);
+    // Diamonds are bought or paid for: on disk at once, not at the next save.
+    if (!engine::PlayerPrefs::Save()) engine::Log::Error("CurrencyController", "the diamond balance could not be written");
     if (!RubyChanged.Empty()) RubyChanged.Invoke();
 }
 

@@ -1,10 +1,7 @@
 #include "data/record/GameData.h"
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
-#include "engine/assets/Application.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -30,35 +27,13 @@ namespace {
 
 constexpr std::string_view kLog = "GameData";
 
-// Writes an unreadable saved text next to the preference store, so that a default record written
-// over it later does not lose the player's state for good.
-void KeepAside(std::string_view key, std::string_view text, std::string_view why) {
-    std::filesystem::path folder;
-    const std::string& storePath = engine::PlayerPrefs::Store().path();
-    if (!storePath.empty()) folder = std::filesystem::path(storePath).parent_path();
-    else folder = engine::Application::persistentDataPath();
-    if (folder.empty()) {
-        Log::Error(kLog, "saved record \"{}\" {}; no data folder to keep it in, defaults are used", key, why);
-        return;
-    }
-    const std::filesystem::path file =
-        folder / (std::string(key) + ".unreadable-" + std::to_string(engine::Time::UnixSeconds()) + ".txt");
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (out) out.flush();
-    if (!out) {
-        Log::Error(kLog, "saved record \"{}\" {}; keeping it aside in \"{}\" failed, defaults are used", key, why,
-                   file.string());
-        return;
-    }
-    Log::Error(kLog, "saved record \"{}\" {}; kept aside in \"{}\", defaults are used", key, why, file.string());
-}
-
 // One member of the saved record with a type check: a member of the wrong type is named in a log
-// line and reads as its default.
+// line and reads as its default, and the record counts as not fully read.
 class RecordReader {
 public:
     explicit RecordReader(const json::JObjectPtr& data) : data_(data) {}
+    bool incomplete() const { return incomplete_; }
+    void MarkIncomplete() const { incomplete_ = true; }
 
     bool Bool(std::string_view name, bool def) const {
         json::JTokenPtr t = Member(name);
@@ -95,9 +70,11 @@ private:
     T Bad(std::string_view name, std::string_view expected, T def) const {
         Log::Error(kLog, "saved record \"{}\": member \"{}\" is not {}; its default is used", Defines::DataJson, name,
                    expected);
+        incomplete_ = true;
         return def;
     }
     json::JObjectPtr data_;
+    mutable bool incomplete_ = false;
 };
 
 GameClient::NotificationModule* Notifications() {
@@ -148,15 +125,23 @@ void GameData::LoadData() {
     if (!_config) _config = std::make_shared<json::JObject>();
 
     _dataJson = nullptr;
+    _recordUnreadable = false;
+    _unreadableLogged = false;
     if (std::optional<std::string> saved = PlayerPrefsAES::GetString(Defines::DataJson)) {
         _dataJson = json::JObject::OptParse(*saved, nullptr);
-        if (!_dataJson) KeepAside(Defines::DataJson, *saved, "is not a JSON object");
+        if (!_dataJson) {
+            _recordUnreadable = true;
+            Log::Error(kLog, "saved record \"{}\" is not a JSON object: defaults are used and the record is not saved "
+                       "this run", Defines::DataJson);
+        }
+    } else if (engine::PlayerPrefs::HasKey(PlayerPrefsAES::StoredName(Defines::DataJson)) &&
+               !engine::PlayerPrefs::GetString(PlayerPrefsAES::StoredName(Defines::DataJson)).empty()) {
+        // Stored but not decipherable (the encrypted store has logged that and keeps it as it is).
+        _recordUnreadable = true;
+        Log::Error(kLog, "saved record \"{}\" cannot be read: defaults are used and the record is not saved this run",
+                   Defines::DataJson);
     } else {
-        // Absent, or stored but not decipherable (the encrypted store has logged that): keep the
-        // stored text so that the first save does not destroy it.
-        std::string raw = engine::PlayerPrefs::GetString(PlayerPrefsAES::StoredName(Defines::DataJson));
-        if (!raw.empty()) KeepAside(Defines::DataJson, raw, "cannot be deciphered");
-        else Log::Info(kLog, "no saved record \"{}\": a first start", Defines::DataJson);
+        Log::Info(kLog, "no saved record \"{}\": a first start", Defines::DataJson);
     }
     if (!_dataJson) _dataJson = std::make_shared<json::JObject>();
 
@@ -181,6 +166,7 @@ void GameData::LoadData() {
 
     // 7.
     _isLoaded = true;
+    _savedState = State();
 
     // 8. The daily reminder, once ever.
     if (!_pushRepeat) ScheduleRepeatNotification();
@@ -205,6 +191,7 @@ void GameData::ReadRecord(const JObjectPtr& data) {
         Log::Error(kLog, "saved record \"{}\": \"{}\" is not a coin amount: \"{}\"; {} coins are used", Defines::DataJson,
                    Defines::TotalCoin, coinText, kDefaultCoins);
         coins = Decimal::Parse(kDefaultCoins);
+        r.MarkIncomplete();
     }
     coins = Decimal::Truncate(coins);
     if (coins.IsNegative()) {
@@ -235,6 +222,10 @@ void GameData::ReadRecord(const JObjectPtr& data) {
     SpeedX2Help = r.Bool(Defines::SpeedX2Help, false);
     PlayHelp = r.Bool(Defines::PlayHelp, false);
     _pushRepeat = r.Bool(Defines::PushRepeat, false);
+    if (r.incomplete()) {
+        _recordUnreadable = true;
+        Log::Error(kLog, "saved record \"{}\" was not fully read: it is not saved this run", Defines::DataJson);
+    }
 }
 
 std::string GameData::RecordText() const {
@@ -269,9 +260,37 @@ std::string GameData::RecordText() const {
 
 void GameData::SaveGame() {
     if (!_isLoaded) return;
-    _offlineTime = UI::TimeUtil::Timestamp();
-    PlayerPrefsAES::SetString(Defines::DataJson, RecordText());
+    if (_recordUnreadable) {
+        if (!_unreadableLogged)
+            Log::Warning(kLog, "the saved record \"{}\" could not be read at start: it is not written over",
+                         Defines::DataJson);
+        _unreadableLogged = true;
+    } else {
+        _offlineTime = UI::TimeUtil::Timestamp();
+        PlayerPrefsAES::SetString(Defines::DataJson, RecordText());
+    }
+    _savedState = State();
     OnSaveGame().Emit();
+}
+
+void GameData::SaveNow() {
+    SaveGame();
+    if (!engine::PlayerPrefs::Save()) Log::Error(kLog, "the preference store could not be written after a purchase");
+}
+
+GameData::RecordState GameData::State() const {
+    return {_totalCoin,       _unlockPlaneLevel, _restStrength,  FreeUpgradeAdTime, PlayLevel,     MoveFollow,
+            HideTarmac,       GameHelp,          UsingPlane,     CombatHelp,        CombatHelp1,   CombatHelp2,
+            CombatHelp3,      ExploreHelp,       AutoMergeHelp,  SpeedX2Help,       PlayHelp,      FirstLuckyPrize,
+            BuyHelp2,         BuyHelp1,          _pushRepeat,    MergePlaneHelp,    CurrentPlaneIndex, RankHelp};
+}
+
+void GameData::Update() {
+    // A changed record reaches the store within kChangeCheck; the store reaches the disk soon after.
+    _sinceCheck += engine::Time::unscaledDeltaTime();
+    if (_sinceCheck < kChangeCheck) return;
+    _sinceCheck = 0;
+    if (_isLoaded && !(State() == _savedState)) SaveGame();
 }
 
 bool GameData::AddCoin(const Decimal& value) {

@@ -102,8 +102,15 @@ public:
 
     // ---- Operations ----
     void LoadData();
-    // Stores the record; nothing before LoadData. Does not flush the preference store.
+    // Stores the record; nothing before LoadData, nor over a record that could not be fully read at
+    // load (logged once). Does not flush the preference store. The record is also stored by itself
+    // within about half a second of a change.
     void SaveGame();
+    // SaveGame, with the listeners of OnSaveGame, then the preference store written to disk at once:
+    // for purchases and paid rewards, which must survive a crash.
+    void SaveNow();
+    // The stored record could not be fully read at load: it is not written this run.
+    bool recordUnreadable() const { return _recordUnreadable; }
     bool isLoaded() const { return _isLoaded; }
 
     engine::Decimal GetTotalCoin() const { return _totalCoin; }
@@ -143,13 +150,31 @@ public:
     // The record's JSON text as SaveGame writes it (without stamping the time).
     std::string RecordText() const;
 
+    static constexpr float kChangeCheck = 0.5f;
+
 protected:
     void OnAwake() override;
+    void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
 private:
+    // Every stored field, to see whether the record changed since it was last stored.
+    struct RecordState {
+        engine::Decimal coins;
+        int unlockPlaneLevel, restStrength;
+        int64_t freeUpgradeAdTime;
+        int playLevel;
+        bool moveFollow, hideTarmac, gameHelp;
+        int usingPlane;
+        bool combatHelp, combatHelp1, combatHelp2, combatHelp3, exploreHelp, autoMergeHelp, speedX2Help, playHelp,
+            firstLuckyPrize, buyHelp2, buyHelp1, pushRepeat, mergePlaneHelp;
+        int currentPlaneIndex;
+        bool rankHelp;
+        bool operator==(const RecordState&) const = default;
+    };
+    RecordState State() const;
     void ReadRecord(const JObjectPtr& data);
     void ScheduleRepeatNotification();
     void SendPauseNotification();
@@ -165,4 +190,8 @@ private:
     bool _isLoaded = false;
     JObjectPtr _dataJson;
     bool _configSubscribed = false;
+    bool _recordUnreadable = false;
+    bool _unreadableLogged = false;
+    RecordState _savedState{};
+    float _sinceCheck = 0;
 };

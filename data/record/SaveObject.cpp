@@ -28,12 +28,14 @@ std::string SaveObject::ToJson() const {
     return root->ToString();
 }
 
-SaveObject SaveObject::FromJson(std::string_view text) {
+SaveObject SaveObject::FromJson(std::string_view text, bool* complete) {
     SaveObject out;
+    if (complete) *complete = true;
     if (text.empty()) return out;
     json::JObjectPtr root = json::JObject::OptParse(text, nullptr);
     if (!root) {
         engine::Log::Error("SaveObject", "saved board \"{}\" is not a JSON object; the board starts empty", kPrefKey);
+        if (complete) *complete = false;
         return out;
     }
     int bad = 0;
@@ -62,5 +64,6 @@ SaveObject SaveObject::FromJson(std::string_view text) {
         }
     }
     if (bad > 0) engine::Log::Error("SaveObject", "saved board \"{}\": {} malformed element(s) skipped", kPrefKey, bad);
+    if (complete && bad > 0) *complete = false;
     return out;
 }

@@ -2,7 +2,7 @@
 // SaveObject: the saved board (planes and gift boxes on their places), stored as JSON text in the
 // encrypted preference "saved_list_planes". Plain values; the home screen controller reads and
 // writes them. FromJson never fails: a missing or malformed text gives the empty board (logged when
-// malformed), and malformed elements are skipped with one error line.
+// malformed), and malformed elements are skipped with one error line; `complete` then reads false.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +26,5 @@ struct SaveObject {
 
     // {"listPlanes":[{"level":3,"parkId":0}],"listBoxes":[{"planeLevel":2,"parkId":4,"higherBox":false}]}
     std::string ToJson() const;
-    static SaveObject FromJson(std::string_view text);
+    static SaveObject FromJson(std::string_view text, bool* complete = nullptr);
 };

@@ -196,6 +196,14 @@ public:
     static bool Multiply(const Decimal& a, const Decimal& b, Decimal& out) {
         const int scale = a.scale_ + b.scale_;
         const bool negative = a.negative_ != b.negative_;
+        // A zero product with a mantissa wider than 32 bits on either side is the platform's plain
+        // zero (its wide multiply drops the scale), where two narrow operands keep it: 0.00 * 1.5 is
+        // 0.000, but 0.00 * 1.2345678901 is 0.
+        const bool wide = a.hi_ != 0 || b.hi_ != 0 || (a.lo_ >> 32) != 0 || (b.lo_ >> 32) != 0;
+        if (wide && (a.IsZero() || b.IsZero())) {
+            out = Decimal();
+            return true;
+        }
         if (a.hi_ == 0 && b.hi_ == 0) {
             // The platform gives a plain zero here rather than zero at scale 28.
             if ((a.lo_ >> 32) == 0 && (b.lo_ >> 32) == 0 && scale > Decimal::MaxScale + 19) {

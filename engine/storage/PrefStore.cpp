@@ -57,10 +57,18 @@ std::string PrefStore::PathIn(std::string_view folder) {
 bool PrefStore::Load() {
     values_.clear();
     dirty_ = false;
+    lockReason_.clear();
+    lockLogged_ = false;
+    loadedText_.clear();
+    fileRead_ = false;
+    copyKept_ = false;
+    kept_.clear();
     FILE* f = std::fopen(path_.c_str(), "rb");
     if (!f) {
-        if (errno == ENOENT) return true;
-        Log::Error(kCategory, "cannot open the preference file '{}': {}; starting empty", path_, ErrnoText(errno));
+        if (errno == ENOENT || errno == ENOTDIR) return true;  // no file: nothing to keep
+        lockReason_ = "it could not be opened: " + ErrnoText(errno);
+        Log::Error(kCategory, "cannot open the preference file '{}': {}; playing on without saving, the file is "
+                   "kept as it is", path_, ErrnoText(errno));
         return false;
     }
     std::string text;
@@ -71,9 +79,13 @@ bool PrefStore::Load() {
     const int readErr = errno;
     std::fclose(f);  // read only: nothing to lose on a failed close
     if (readFailed) {
-        Log::Error(kCategory, "cannot read the preference file '{}': {}; starting empty", path_, ErrnoText(readErr));
+        lockReason_ = "it could not be read: " + ErrnoText(readErr);
+        Log::Error(kCategory, "cannot read the preference file '{}': {}; playing on without saving, the file is "
+                   "kept as it is", path_, ErrnoText(readErr));
         return false;
     }
+    loadedText_ = text;
+    fileRead_ = true;
 
     json::ParseError err;
     std::optional<json::JsonValue> doc = json::Parse(text, &err);
@@ -102,10 +114,13 @@ void PrefStore::MoveAside(const std::string& reason) {
     std::error_code ec;
     for (int n = 2; std::filesystem::exists(target, ec) && n < 1000; ++n) target = base + "-" + std::to_string(n);
     if (std::rename(path_.c_str(), target.c_str()) != 0) {
+        lockReason_ = "it is damaged and could not be moved aside";
         Log::Error(kCategory, "the preference file '{}' is damaged ({}) and could not be moved aside to '{}': {}; "
-                   "starting empty", path_, reason, target, ErrnoText(errno));
+                   "playing on without saving, the file is kept as it is", path_, reason, target, ErrnoText(errno));
         return;
     }
+    // The bytes now live in the moved file; a later KeepCopy has nothing more to keep.
+    fileRead_ = false;
     Log::Error(kCategory, "the preference file '{}' is damaged ({}); moved it aside to '{}' and starting empty",
                path_, reason, target);
 }
@@ -120,8 +135,87 @@ std::string PrefStore::ToJson() const {
     return text;
 }
 
+bool PrefStore::CheckWritable() const {
+    if (path_.empty()) return true;
+    const std::string folder = FolderOf(path_);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string probe = path_ + ".probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Log::Error(kCategory, "the data folder '{}' cannot be written ({}): nothing of this run will be saved", folder,
+                   ErrnoText(errno));
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+void PrefStore::KeepCopy(std::string_view why) {
+    if (copyKept_ || !fileRead_ || path_.empty()) return;
+    copyKept_ = true;
+    const std::string target = path_ + ".kept-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    // Exclusive create: an earlier copy of the same second is never overwritten.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool ok = fd >= 0;
+    int err = ok ? 0 : errno;
+    for (size_t done = 0; ok && done < loadedText_.size();) {
+        const ssize_t n = ::write(fd, loadedText_.data() + done, loadedText_.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            err = errno;
+        } else {
+            done += static_cast<size_t>(n);
+        }
+    }
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        if (fd >= 0) ::unlink(target.c_str());
+        lockReason_ = "no copy of it could be set aside";
+        Log::Error(kCategory, "the preference file '{}' holds data the game cannot read ({}), and no copy could be "
+                   "set aside as '{}': {}; playing on without saving, the file is kept as it is", path_, why, target,
+                   ErrnoText(err));
+        return;
+    }
+    Log::Error(kCategory, "the preference file '{}' holds data the game cannot read ({}); a copy of it is kept as '{}'",
+               path_, why, target);
+}
+
+void PrefStore::KeepValue(std::string_view key) {
+    if (kept_.find(key) == kept_.end()) kept_.emplace(std::string(key), false);
+}
+
+bool PrefStore::IsKept(std::string_view key) const { return kept_.find(key) != kept_.end(); }
+
+bool PrefStore::Refused(std::string_view key) {
+    auto it = kept_.find(key);
+    if (it == kept_.end()) return false;
+    if (!it->second) {
+        it->second = true;
+        Log::Warning(kCategory, "preference '{}' is kept as it was read (it could not be read): the new value is not "
+                     "saved", key);
+    }
+    return true;
+}
+
 bool PrefStore::Save() {
     if (!dirty_) return true;
+    if (locked()) {
+        if (!lockLogged_) {
+            lockLogged_ = true;
+            Log::Error(kCategory, "the preference file '{}' is not written: {}", path_, lockReason_);
+        }
+        return false;
+    }
     const std::string folder = FolderOf(path_);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -183,7 +277,8 @@ std::string PrefStore::GetString(std::string_view key, std::string_view fallback
     return it != values_.end() ? it->second : std::string(fallback);
 }
 
-void PrefStore::SetString(std::string_view key, std::string_view value) {
+bool PrefStore::SetString(std::string_view key, std::string_view value) {
+    if (Refused(key)) return false;
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::string(value));
@@ -192,6 +287,7 @@ void PrefStore::SetString(std::string_view key, std::string_view value) {
         it->second.assign(value);
         dirty_ = true;
     }
+    return true;
 }
 
 int PrefStore::GetInt(std::string_view key, int fallback) const {
@@ -221,6 +317,7 @@ void PrefStore::SetFloat(std::string_view key, float value) {
 bool PrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void PrefStore::DeleteKey(std::string_view key) {
+    if (Refused(key)) return;
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
@@ -228,9 +325,9 @@ void PrefStore::DeleteKey(std::string_view key) {
 }
 
 void PrefStore::DeleteAll() {
-    if (values_.empty()) return;
-    values_.clear();
-    dirty_ = true;
+    const size_t before = values_.size();
+    std::erase_if(values_, [this](const auto& entry) { return !IsKept(entry.first); });
+    if (values_.size() != before) dirty_ = true;
 }
 
 std::vector<std::string> PrefStore::Keys() const {

@@ -10,11 +10,14 @@ namespace QuibPlugin::Localization {
 
 namespace {
 
-std::string FixedDouble(double v, int decimals, bool grouped) {
+std::string FixedDouble(double v, bool isFloat, int decimals, bool grouped) {
     if (!std::isfinite(v)) return NumberFormat::General(v, 0);
-    // Decimal gives the half-away-from-zero rounding of the culture formats and exact digits.
+    // Decimal gives the half-away-from-zero rounding of the culture formats and exact digits. A
+    // float keeps its seven digits (1.005f gives 1.01), never the double it widens to (1.00499...).
     engine::Decimal d;
-    if (!engine::Decimal::TryFromDouble(v, d)) return NumberFormat::General(v, 0, NumberFormat::DecimalSeparator());
+    const bool ok = isFloat ? engine::Decimal::TryFromFloat(static_cast<float>(v), d)
+                            : engine::Decimal::TryFromDouble(v, d);
+    if (!ok) return NumberFormat::General(v, 0, NumberFormat::DecimalSeparator());
     std::string sep(1, NumberFormat::DecimalSeparator());
     return d.ToFixedString(decimals, grouped ? Localization::GroupSeparator() : std::string_view(), sep);
 }
@@ -47,7 +50,7 @@ std::string TextArg::Text(std::string_view format) const {
         return std::to_string(*i);
     }
     if (const double* d = std::get_if<double>(&value_)) {
-        if (kind == 'N' || kind == 'F') return FixedDouble(*d, digitsOr(2), kind == 'N');
+        if (kind == 'N' || kind == 'F') return FixedDouble(*d, isFloat_, digitsOr(2), kind == 'N');
         return isFloat_ ? NumberFormat::ToText(static_cast<float>(*d)) : NumberFormat::ToText(*d);
     }
     if (const engine::Decimal* m = std::get_if<engine::Decimal>(&value_)) {

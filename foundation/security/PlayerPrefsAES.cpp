@@ -7,6 +7,7 @@
 #include "foundation/json/NumberFormat.h"
 #include "foundation/security/AESKey.h"
 #include "foundation/security/AESUtil.h"
+#include "foundation/security/Base64.h"
 #include "foundation/security/MD5Util.h"
 
 namespace QuibPlugin {
@@ -41,6 +42,20 @@ void PlayerPrefsAES::SetString(std::string_view key, std::string_view value) {
     engine::PlayerPrefs::SetString(StoredName(key), *cipher);
 }
 
+namespace {
+// A stored value the game cannot read stays as it is, and the file as it was read is set aside
+// before anything is written: a changed key asset must not cost the player the saved game.
+void KeepUnreadable(std::string_view key, const std::string& name, std::string_view why) {
+    engine::PrefStore& store = engine::PlayerPrefs::Store();
+    const bool first = !store.IsKept(name);
+    store.KeepValue(name);
+    store.KeepCopy(why);
+    // Never the value itself: it may be a password.
+    if (first) engine::Log::Error(kCat, "stored preference \"{}\" cannot be read ({}); read as absent and kept as "
+                                  "it is", key, why);
+}
+}  // namespace
+
 std::optional<std::string> PlayerPrefsAES::GetString(std::string_view key) {
     const std::string name = StoredName(key);
     if (!engine::PlayerPrefs::HasKey(name)) return std::nullopt;
@@ -48,14 +63,20 @@ std::optional<std::string> PlayerPrefsAES::GetString(std::string_view key) {
     if (stored.empty()) return std::nullopt;
     std::optional<Security::CipherKeyPair> k = Security::AESKey::Load(Security::AESKey::DEFAULT_NAME);
     if (!k) {
-        engine::Log::Error(kCat, "preference \"{}\" not read: the AES key asset is missing", key);
+        KeepUnreadable(key, name, "the AES key asset is missing");
         return std::nullopt;
     }
     std::string error;
-    std::optional<std::string> text = Security::AESUtil::Decrypt(stored, k->key, k->iv, &error);
-    if (!text) {
-        // Never the value itself: it may be a password.
-        engine::Log::Error(kCat, "stored preference \"{}\" is damaged ({}); read as absent", key, error);
+    std::optional<Security::Bytes> plain =
+        Security::AESUtil::Decrypt(Security::AsBytes(stored), k->key, k->iv, &error);
+    if (!plain) {
+        KeepUnreadable(key, name, error);
+        return std::nullopt;
+    }
+    // Every stored text is UTF-8: other bytes mean another key (or damage), not the player's data.
+    std::string text = Security::DecodeUtf8Lenient(*plain);
+    if (text != Security::AsText(*plain)) {
+        KeepUnreadable(key, name, "it does not decipher to text: written with another key, or damaged");
         return std::nullopt;
     }
     return text;

@@ -6,8 +6,10 @@
 // in the current language's number format with enough digits to read back exactly.
 //
 // Nothing here flushes the store (callers Save when they must). A stored value that cannot be
-// deciphered (damaged, or written with another key) reads as absent with one error line naming the
-// key; a missing key asset fails every operation with an error line. Main thread only.
+// deciphered (damaged, written with another key, or read without the key asset) reads as absent
+// with one error line naming the key; it is then kept as it is (a later Set of that key is refused)
+// and a byte-exact copy of the store's file is set aside before anything is written. A missing key
+// asset fails every operation with an error line. Main thread only.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -39,6 +39,7 @@ void GiftBoxDialog::OnUIShowArgs(GiftBox* giftBox) {
     GiftBoxController::pause = true;
     if (engine::Text* t = title.get()) t->SetText(LocalizedUtil::t("SeniorBox" + GameData::OtherVer.value_or("")));
     if (engine::Text* t = rubyText.get()) t->SetText(std::to_string(RubyCost));
+    Vorlash::Utils::ShowBanner(true);
 }
 
 void GiftBoxDialog::OnUIClose() {
@@ -49,6 +50,7 @@ void GiftBoxDialog::OnUIClose() {
     _giftBox = nullptr;
     _done = true;
     _open = false;
+    Vorlash::Utils::ShowBanner(false);
 }
 
 void GiftBoxDialog::AdClick() {
@@ -102,11 +104,14 @@ void GiftBoxDialog::Complete() {
     _done = true;
     ParkingPlace* own = b->parkPlace.get();
     const int index = GiftBoxController::GetBuyIndex(6, 10);
-    // The box leaves first, so that its own place reads as free.
+    // The three other places are counted while the box still holds its own, so that the reward is
+    // three planes there and a fourth where the box stood.
+    const std::vector<ParkingPlace*> others = board ? board->GetEmptyPlace(3) : std::vector<ParkingPlace*>{};
     engine::Destroy(b->gameObject());
     if (board) {
-        for (ParkingPlace* place : board->GetEmptyPlace(3)) board->SpawnAPlane(index, place, false);
+        for (ParkingPlace* place : others) board->SpawnAPlane(index, place, false);
         if (own && own->IsEmpty()) board->SpawnAPlane(index, own, false);
+        board->SaveNow();
     }
     Finish(false);
 }

@@ -21,9 +21,11 @@
 #include "home/board/AirPlane.h"
 #include "home/board/BoardLinks.h"
 #include "home/board/MergePlane.h"
+#include "home/board/PackButton.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/ParkingPlace.h"
 #include "home/board/PlaneSprite.h"
+#include "home/board/TutorialStep.h"
 #include "data/economy/Utils.h"
 #include "home/boosts/NoMoneyDialog.h"
 #include "home/boosts/SpeedX2Dialog.h"
@@ -106,6 +108,14 @@ void HomeController::LinkBoard() {
         if (HomeController* h = self.get()) h->SetShopRedPoint(show);
     };
     home.isScreenFree = [] { return ScreenIsFree(); };
+    // Without a guide on the screen the controller still moves the tutorial's buy steps along, so
+    // that a blocked buy button comes back at its step.
+    if (!links.guideUpdateAfter) {
+        _ownsGuideLink = true;
+        links.guideUpdateAfter = [self](float delay) {
+            if (HomeController* h = self.get()) h->UpdateTutorialAfter(delay);
+        };
+    }
 }
 
 void HomeController::Start() {
@@ -132,6 +142,8 @@ void HomeController::Start() {
     LoadGame();
     AddReward();
     GetTip();
+    // A tutorial interrupted by a restart resumes at the step its flags select.
+    if (_ownsGuideLink && data && !data->IsGuideDone()) UpdateTutorialAfter(kGuideDelay);
 }
 
 void HomeController::OnDestroy() {
@@ -146,6 +158,8 @@ void HomeController::OnDestroy() {
     links.showCoinEffect = nullptr;
     links.deleteBinPosition = nullptr;
     links.showNoMoney = nullptr;
+    if (_ownsGuideLink) links.guideUpdateAfter = nullptr;
+    _ownsGuideLink = false;
     GameData::HomeLinks& home = GameData::Home();
     home.updatePrice = nullptr;
     home.setShopRedPoint = nullptr;
@@ -190,7 +204,9 @@ void HomeController::AddReward() {
     }
     const int64_t seconds = UI::TimeUtil::Timestamp() - data->PlayGameTime;
     if (seconds <= 0) return;
-    data->AddCoin(engine::Decimal(seconds) * engine::Decimal(static_cast<double>(kRewardShare)) * row->OfflineEarning);
+    // The float constant converts as the decimal type converts a float (seven digits: 0.2), never
+    // through a double (0.200000002980232).
+    data->AddCoin(engine::Decimal(seconds) * engine::Decimal(kRewardShare) * row->OfflineEarning);
 }
 
 int HomeController::BuyIndexFor(int u) {
@@ -245,9 +261,9 @@ void HomeController::OnBuyClick() {
             data->BuyHelp1 = true;
             BoardLinks& links = BoardLinks::Get();
             if (links.hideGuides) links.hideGuides();
-            if (links.guideUpdateAfter) links.guideUpdateAfter(0.3f);
-            // Without a guide nobody would hand the button back.
-            if (!links.guideUpdateAfter) CanBuy = true;
+            // The button comes back at the next buy step (or the tutorial's end), not now.
+            if (links.guideUpdateAfter) links.guideUpdateAfter(kGuideDelay);
+            else UpdateTutorialAfter(kGuideDelay);
         }
     }
 }
@@ -266,6 +282,7 @@ AirPlane* HomeController::CheckAndSpawnNewPlane(int index, bool hasBox, bool use
         if (Game::CurrencyController::GetRuby() >= p) {
             Game::CurrencyController::ChangeRuby(-p);
             SpawnABox(place, index, false, 5);
+            board->SaveNow();
             CommonTip::Show(LocalizedUtil::t("SuccessfulPurchase"));
             BoardLinks::SendEvent("钻石消耗途径", "购买飞龙", std::to_string(p));
         } else {
@@ -289,6 +306,7 @@ AirPlane* HomeController::CheckAndSpawnNewPlane(int index, bool hasBox, bool use
         plane = SpawnAPlane(index, place, false);
         BoardLinks::SendEvent("快速购买", "解锁等级", std::to_string(data->UnlockPlaneLevel()));
     }
+    board->SaveNow();
     UpdatePrice();
     GetTip();
     const auto& freeUpgrade = BoardLinks::Get().showFreeUpgrade;
@@ -327,6 +345,27 @@ int HomeController::GetBuyIndex(int a, int b) {
     if (u - a < 1) return 0;
     const int low = std::max(u - b, 1);
     return engine::Random::Range(low, u - a + 1) - 1;
+}
+
+// ---- Tutorial buy steps ----
+
+void HomeController::UpdateTutorialAfter(float delay) { StartCoroutine(UpdateTutorial(delay)); }
+
+engine::Routine HomeController::UpdateTutorial(float delay) {
+    ++_tutorialChecks;
+    co_await engine::WaitForSeconds(delay);
+    // Only the last of several close requests acts.
+    if (--_tutorialChecks != 0) co_return;
+    while (IsDialogShowed()) co_await engine::WaitForSeconds(delay);
+    GameData* data = GameData::Ins();
+    if (!data || data->IsGuideDone()) {
+        CanBuy = true;
+        co_return;
+    }
+    const int bought = Vorlash::Utils::GetBuyedPlane();
+    const TutorialStep step = NextTutorialStep(*data, bought);
+    if (step == TutorialStep::SecondBuy) Vorlash::Utils::SetBuyedPlane(0);
+    if (TutorialStepBuys(step)) CanBuy = true;
 }
 
 // ---- Hints ----
@@ -447,9 +486,16 @@ void HomeController::ShowMergeNewPlane(int level) {
 
 void HomeController::TaskComplete(const GameClient::ClientEvent&, GameClient::EventArgs) { CheckTaskRedPoint(); }
 
-void HomeController::CheckTaskRedPoint() { SetShown(taskRedPoint, DailyTask::ShowRedPoint()); }
+// The pack button's point stands for these points, so it follows each of them.
+void HomeController::CheckTaskRedPoint() {
+    SetShown(taskRedPoint, DailyTask::ShowRedPoint());
+    PackButton::Recheck();
+}
 
-void HomeController::LuckySpinRedPoint() { SetShown(luckyRedPoint, LuckySpinService::ShowRedPoint()); }
+void HomeController::LuckySpinRedPoint() {
+    SetShown(luckyRedPoint, LuckySpinService::ShowRedPoint());
+    PackButton::Recheck();
+}
 
 void HomeController::SetShopRedPoint(bool show) { SetShown(redPoint, show); }
 

@@ -134,7 +134,14 @@ protected:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    // The tutorial's next step, `delay` seconds from now (after any open dialog closes): the blocked
+    // buy button comes back at a buy step or at the tutorial's end. Used while no guide is on the
+    // screen; several requests close together act once.
+    void UpdateTutorialAfter(float delay);
+    static constexpr float kGuideDelay = 0.3f;
+
 private:
+    engine::Routine UpdateTutorial(float delay);
     engine::Routine CheckTip();
     engine::Routine ShowDialogRoutine(std::function<void()> cb, float wait);
     void TaskComplete(const GameClient::ClientEvent& e, GameClient::EventArgs args);
@@ -150,4 +157,6 @@ private:
     engine::RoutineHandle _tipTimer;
     GameClient::EventListener _taskListener;
     bool _listening = false;
+    bool _ownsGuideLink = false;
+    int _tutorialChecks = 0;
 };

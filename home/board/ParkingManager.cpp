@@ -4,8 +4,10 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "foundation/core/Timer.h"
 #include "foundation/security/PlayerPrefsAES.h"
 #include "home/board/AirPlane.h"
@@ -277,11 +279,22 @@ std::string ParkingManager::Describe() const {
 }
 
 void ParkingManager::LoadBoard() {
+    const std::string storedName = QuibPlugin::PlayerPrefsAES::StoredName(SaveObject::kPrefKey);
     const std::optional<std::string> text = QuibPlugin::PlayerPrefsAES::GetString(SaveObject::kPrefKey);
-    const SaveObject record = text ? SaveObject::FromJson(*text) : SaveObject{};
+    // Stored but not decipherable: the encrypted store has logged it and keeps it as it is.
+    bool complete = text || engine::PlayerPrefs::GetString(storedName).empty();
+    bool parsed = true;
+    const SaveObject record = text ? SaveObject::FromJson(*text, &parsed) : SaveObject{};
+    complete = complete && parsed;
     const int top = PlaneSprite::LevelCount();
+    // Ids 0-14 are the board's: a missing one means the board itself could not be built.
+    auto boardPlace = [this, &complete](int id) -> ParkingPlace* {
+        ParkingPlace* place = GetPlace(id);
+        if (!place && id >= 0 && id < PlaceNum + CombatNum) complete = false;
+        return place;
+    };
     for (const PlaneObject& p : record.listPlanes) {
-        ParkingPlace* place = GetPlace(p.parkId);
+        ParkingPlace* place = boardPlace(p.parkId);
         if (!place || !place->IsEmpty()) {
             engine::Log::Warning(kLog, "saved plane of level {} on place {} skipped: {}", p.level, p.parkId,
                                  place ? "the place is taken" : "no such place");
@@ -290,28 +303,80 @@ void ParkingManager::LoadBoard() {
         if (p.level < 1 || p.level > top) {
             engine::Log::Warning(kLog, "saved plane of level {} on place {} skipped: no such level", p.level,
                                  p.parkId);
+            complete = false;
             continue;
         }
-        SpawnAPlane(p.level - 1, place, false);
+        if (!SpawnAPlane(p.level - 1, place, false)) {
+            complete = false;
+            continue;
+        }
         place->ChangeShow(false);
     }
     BoardLinks& links = BoardLinks::Get();
     _keptBoxes.clear();
     for (const BoxObject& b : record.listBoxes) {
-        ParkingPlace* place = GetPlace(b.parkId);
+        ParkingPlace* place = boardPlace(b.parkId);
         if (!place || !place->IsEmpty()) continue;
-        if (links.spawnBox) links.spawnBox(place, b.planeLevel - 1, b.higherBox, kRestoredBoxOpenTime);
-        else _keptBoxes.push_back(b);
+        if (links.spawnBox) {
+            links.spawnBox(place, b.planeLevel - 1, b.higherBox, kRestoredBoxOpenTime);
+            if (!place->GetBox()) complete = false;
+        } else {
+            _keptBoxes.push_back(b);
+        }
     }
     _isLoadData = true;
+    _boardUnreadable = !complete;
+    _unreadableLogged = false;
+    if (_boardUnreadable)
+        engine::Log::Error(kLog, "the saved board \"{}\" could not be fully restored: it is not saved this run",
+                           SaveObject::kPrefKey);
+    _savedSignature = Signature();
     if (engine::Log::Enabled(engine::LogLevel::Debug)) engine::Log::Debug(kLog, "board restored: {}", Describe());
 }
 
 void ParkingManager::SaveBoard() {
     if (!_isLoadData) return;
+    _savedSignature = Signature();
+    if (_boardUnreadable) {
+        if (!_unreadableLogged)
+            engine::Log::Warning(kLog, "the saved board \"{}\" could not be restored at start: it is not written over",
+                                 SaveObject::kPrefKey);
+        _unreadableLogged = true;
+        return;
+    }
     QuibPlugin::PlayerPrefsAES::SetString(SaveObject::kPrefKey, BoardRecord().ToJson());
     // Described only when the line is written: every pause saves.
     if (engine::Log::Enabled(engine::LogLevel::Debug)) engine::Log::Debug(kLog, "board saved: {}", Describe());
+}
+
+void ParkingManager::SaveNow() {
+    SaveBoard();
+    if (GameData* data = GameData::Ins()) data->SaveNow();
+    else if (!engine::PlayerPrefs::Save()) engine::Log::Error(kLog, "the preference store could not be written");
+}
+
+ParkingManager::BoardSignature ParkingManager::Signature() const {
+    BoardSignature sig{};
+    BoardLinks& links = BoardLinks::Get();
+    for (size_t id = 0; id < sig.size() && id < places.size(); ++id) {
+        ParkingPlace* place = places[id].get();
+        if (!place) continue;
+        if (AirPlane* plane = place->GetPlane()) {
+            sig[id] = plane->level;
+        } else if (engine::GameObject* box = place->GetBox()) {
+            std::optional<BoxObject> info = links.describeBox ? links.describeBox(box) : std::nullopt;
+            sig[id] = info ? -(info->planeLevel * 2 + (info->higherBox ? 1 : 0)) : -1;
+        }
+    }
+    return sig;
+}
+
+void ParkingManager::Update() {
+    // A changed board reaches the store within kChangeCheck; the store reaches the disk soon after.
+    _sinceCheck += engine::Time::unscaledDeltaTime();
+    if (_sinceCheck < kChangeCheck) return;
+    _sinceCheck = 0;
+    if (_isLoadData && Signature() != _savedSignature) SaveBoard();
 }
 
 AirPlane* ParkingManager::BuyPlane(int index) {
@@ -330,6 +395,7 @@ AirPlane* ParkingManager::BuyPlane(int index) {
     }
     Vorlash::Utils::SetPrice(index, false);
     AirPlane* plane = SpawnAPlane(index, place, false);
+    SaveNow();
     BoardLinks::SendEvent("快速购买", "解锁等级", std::to_string(data->UnlockPlaneLevel()));
     if (GameData::Home().updatePrice) GameData::Home().updatePrice();
     BoardLinks::GetTip();

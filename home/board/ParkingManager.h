@@ -7,6 +7,7 @@
 //
 // Scene singleton (ParkingManager::Ins()), lives with the home scene. Main thread only; queries may
 // be made from any callback; SpawnAPlane and LoadBoard create objects at once.
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <string>
@@ -64,8 +65,17 @@ public:
     // HomeController::LoadGame: restores the stored board (skipping bad ids, taken places and
     // unknown levels), then marks it loaded.
     void LoadBoard();
-    // HomeController::SaveGame: stores the board; nothing before LoadBoard.
+    // HomeController::SaveGame: stores the board; nothing before LoadBoard, nor over a stored board
+    // that could not be fully restored (logged once). The board is also stored by itself within
+    // about half a second of a change.
     void SaveBoard();
+    // After a purchase or a paid reward: the board, the record (GameData::SaveNow) and the store on
+    // disk, at once.
+    void SaveNow();
+    // The stored board could not be fully restored (unreadable, malformed, or a plane or box that
+    // could not be made): it is not written this run.
+    bool boardUnreadable() const { return _boardUnreadable; }
+    static constexpr float kChangeCheck = 0.5f;
     // The buy button's coin purchase (HomeController::CheckAndSpawnNewPlane for a plane bought with
     // coins): no empty parking place gives the toast "NoParkingPlace" (+ OtherVer); too few coins the
     // no-money offer once exploring is open, else the toast "CoinNotEnough", and nothing is spent.
@@ -80,14 +90,23 @@ public:
 
 protected:
     void OnAwake() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
 private:
+    // What stands on each place (a plane's level, a box as a negative code), without allocating.
+    using BoardSignature = std::array<int, PlaceNum + CombatNum>;
+    BoardSignature Signature() const;
+
     std::shared_ptr<engine::Template> _placeTemplate;
     std::shared_ptr<engine::Template> _planeTemplate;
     std::unordered_map<int, AirPlane*> _planeDict;  // scratch: level -> plane, one query long
     std::vector<BoxObject> _keptBoxes;  // stored boxes no gift-box feature could put back
     int _placeId = 0;
     bool _isLoadData = false;
+    bool _boardUnreadable = false;
+    bool _unreadableLogged = false;
+    BoardSignature _savedSignature{};
+    float _sinceCheck = 0;
 };

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# The binary played by a script as a new player would: four planes bought through the buy button,
-# two pairs merged and the two new planes merged again (the new-plane dialogs closed with the back
-# key); the game closed and started again must show the same board and balance.
+# The binary played by a script as a new player would, through the tutorial: two planes bought
+# through the buy button (the button then waits), merged (the new-plane dialog closed with the back
+# key), the new plane flown onto a combat place (the button comes back), two more bought and merged,
+# the combat plane brought back and the two merged again; the game closed and started again must
+# show the same board and balance.
 # Usage: scripted_home_run.sh SKYMERGE_BINARY
 set -euo pipefail
 bin="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
-# Design-resolution points (1080x1920, y down): the buy button and parking places 0 to 3.
+# Design-resolution points (1080x1920, y down): the buy button, parking places 0 to 3 and the first
+# combat place.
 buy="540 1800"
-p0="283 1356"; p1="411 1356"; p2="539 1356"; p3="667 1356"
+p0="283 1356"; p1="411 1356"; p3="667 1356"; c0="283 1178"
 drag() {  # frame from to
     local f=$1 from=$2 to=$3
     echo "$f down $from"
@@ -19,15 +22,19 @@ drag() {  # frame from to
     echo "$((f + 6)) up $to"
 }
 {
-    for f in 30 40 50 60; do echo "$f down $buy"; echo "$((f + 2)) up $buy"; done
+    for f in 30 40; do echo "$f down $buy"; echo "$((f + 2)) up $buy"; done
+    echo "60 down $buy"; echo "62 up $buy"   # waits for its step: buys nothing
     drag 90 "$p0" "$p1"          # level 2, a new highest level: its dialog opens
     echo "200 key down Escape"; echo "202 key up Escape"
-    drag 240 "$p2" "$p3"         # level 2 again
-    drag 320 "$p1" "$p3"         # level 3, new again
-    echo "440 key down Escape"; echo "442 key up Escape"
+    drag 240 "$p1" "$c0"         # onto a combat place: buying comes back
+    for f in 290 300; do echo "$f down $buy"; echo "$((f + 2)) up $buy"; done
+    drag 330 "$p0" "$p1"         # level 2 again
+    drag 380 "$c0" "$p3"         # the combat plane back onto the board
+    drag 430 "$p1" "$p3"         # level 3, new again
+    echo "540 key down Escape"; echo "542 key up Escape"
 } > "$dir/script.txt"
 
-"$bin" --headless --frames 520 --data-dir "$dir/data" --script "$dir/script.txt" --log-level debug \
+"$bin" --headless --frames 620 --data-dir "$dir/data" --script "$dir/script.txt" --log-level debug \
     > "$dir/first.log" 2>&1 || { cat "$dir/first.log"; exit 1; }
 saved="$(grep -o 'board saved: .*' "$dir/first.log" | tail -1 | sed 's/^board saved: //')"
 "$bin" --headless --frames 5 --data-dir "$dir/data" --log-level debug \

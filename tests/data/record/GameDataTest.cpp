@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "foundation/json/JObject.h"
 #include "foundation/localization/LocalizedUtil.h"
+#include "foundation/security/AESKey.h"
 #include "foundation/security/PlayerPrefsAES.h"
 #include "data/record/GameData.h"
 #include "data/record/SaveObject.h"
@@ -146,32 +147,67 @@ TEST_F(GameDataTest, TheRecordSurvivesARestartThroughTheEncryptedStore) {
     EXPECT_TRUE(GameClient::Client::Ins()->Notification->RepeatDayMessage.empty());
 }
 
-TEST_F(GameDataTest, UnreadableRecordsAreKeptAsideAndDefaultsUsed) {
+// A record that cannot be read (damaged, written with another key, not a JSON object, a member of
+// the wrong type) gives the defaults, and is never written back: the game plays on without saving
+// it. When the store itself cannot be deciphered, the file as it was is copied aside first.
+TEST_F(GameDataTest, UnreadableRecordsAreNeverWrittenBack) {
     struct Case {
         const char* name;
         bool raw;  // stored below the cipher
-        const char* text;
+        std::string text;
+        bool copied;  // the store's file is copied aside
     };
     const Case cases[] = {
-        {"not deciphered", true, "@@ damaged @@"},
-        {"not JSON", false, "{\"TotalCoin\":\"77\""},
-        {"not an object", false, "[1,2]"},
+        {"not deciphered", true, "@@ damaged @@", true},
+        {"another key", true, "", true},
+        {"not JSON", false, "{\"TotalCoin\":\"77\"", false},
+        {"not an object", false, "[1,2]", false},
+        {"a member of the wrong type", false, R"({"TotalCoin":"900","PlayLevel":"three"})", false},
     };
+    const std::string name = PlayerPrefsAES::StoredName("DataJson");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir / "data");
         NewWorld();
-        for (const auto& f : KeptAside()) std::filesystem::remove(f);
-        if (c.raw) engine::PlayerPrefs::SetString(PlayerPrefsAES::StoredName("DataJson"), c.text);
-        else PlayerPrefsAES::SetString("DataJson", c.text);
+        std::string raw = c.text;
+        if (c.name == std::string("another key")) {
+            // The record as another build's key enciphers it.
+            QuibPlugin::Security::AESKey::SetProvider([](std::string_view) {
+                return std::optional<QuibPlugin::Security::CipherKeyPair>({"another key 16 b", "0123456789abcdef"});
+            });
+            PlayerPrefsAES::SetString("DataJson", R"({"TotalCoin":"900"})");
+            QuibPlugin::Security::AESKey::SetProvider(nullptr);
+            raw = engine::PlayerPrefs::GetString(name);
+        } else if (c.raw) {
+            engine::PlayerPrefs::SetString(name, raw);
+        } else {
+            PlayerPrefsAES::SetString("DataJson", raw);
+            raw = engine::PlayerPrefs::GetString(name);
+        }
+        ASSERT_TRUE(engine::PlayerPrefs::Save());
+        const std::string fileBefore = ReadAll(dir / "data" / "prefs.json");
+
+        NewWorld();  // the game started again over that file
         ExpectErrors guard;
         testing_support::ClearCapturedLogs();
         GameData* d = Start();
-        EXPECT_EQ(d->GetTotalCoin().ToString(), "5000");
+        EXPECT_TRUE(d->recordUnreadable());
         EXPECT_EQ(d->PlayLevel, 1);
-        std::vector<std::filesystem::path> aside = KeptAside();
-        ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(ReadAll(aside[0]), c.text);
         EXPECT_TRUE(LogContains("saved record \"DataJson\"", engine::LogLevel::Error));
+        d->AddCoin(100);
+        tw->StepSeconds(3);  // the record would be saved by itself by now
+        tw->world->SendApplicationPause(true);
+        tw->world->SendApplicationQuit();
+        EXPECT_EQ(engine::PlayerPrefs::GetString(name), raw);
+        NewWorld();
+        EXPECT_EQ(engine::PlayerPrefs::GetString(name), raw) << "on disk";
+        std::vector<std::filesystem::path> aside = KeptAside();
+        if (c.copied) {
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(ReadAll(aside[0]), fileBefore);
+        } else {
+            EXPECT_TRUE(aside.empty());
+        }
     }
 }
 
@@ -190,6 +226,16 @@ TEST_F(GameDataTest, BadMembersReadAsTheirDefaultsNamingThem) {
 
     PlayerPrefsAES::SetString("DataJson", R"({"TotalCoin":"-12.5"})");
     EXPECT_EQ(MakeGameData()->GetTotalCoin().ToString(), "0");
+}
+
+// The record reaches the store by itself within about half a second of a change, and the store
+// the disk within two seconds; a change that is no change writes nothing.
+TEST_F(GameDataTest, AChangedRecordIsSavedWithinTwoSeconds) {
+    GameData* d = Start();
+    d->AddCoin(250);
+    tw->StepSeconds(2.0);
+    NewWorld();  // as after a crash: what is on disk
+    EXPECT_NE(StoredRecord().find("\"TotalCoin\":\"5250\""), std::string::npos) << StoredRecord();
 }
 
 TEST_F(GameDataTest, ChannelQuotasShowOnEveryNthRequest) {
@@ -245,6 +291,8 @@ TEST_F(GameDataTest, OfflineCheckWaitsForAFreeScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A first start each time: the record the last case wrote by itself is not this one's.
+        std::filesystem::remove(dir / "data" / "prefs.json");
         NewWorld();
         auto shown = std::make_shared<Shown>();
         auto busy = std::make_shared<int>(c.busyChecks);

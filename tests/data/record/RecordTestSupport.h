@@ -116,7 +116,7 @@ protected:
     std::vector<fs::path> KeptAside() const {
         std::vector<fs::path> out;
         for (const auto& e : fs::directory_iterator(dir / "data"))
-            if (e.path().filename().string().find(".unreadable-") != std::string::npos) out.push_back(e.path());
+            if (e.path().filename().string().find("prefs.json.kept-") == 0) out.push_back(e.path());
         return out;
     }
     static std::string ReadAll(const fs::path& p) {

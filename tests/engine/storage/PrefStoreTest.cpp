@@ -245,20 +245,103 @@ TEST_F(PrefStoreFile, IoFailuresLogAndReturnFalse) {
     }
     EXPECT_TRUE(blocked.dirty());  // still unsaved, a later Save may succeed
 
-    // A folder where the file should be: unreadable, but not damaged data, so it stays in place.
-    fs::create_directory(StorePath());
-    PrefStore dir(StorePath());
+    EXPECT_TRUE(CorruptCopies().empty());
+}
+
+// A file that is there but cannot be read is never replaced by a fresh store: the game plays on
+// in memory, and neither Save nor a later Save writes over it.
+TEST_F(PrefStoreFile, AnUnreadableFileIsNeverReplaced) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+        bool (*stillThere)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& p) { fs::create_directory(p); },
+         [](const std::string& p) { return fs::is_directory(p); }},
+        // A link to itself cannot be opened (as a file the user may not read), yet a rename would
+        // replace it.
+        {"a link loop", [](const std::string& p) { fs::create_symlink(p, p); },
+         [](const std::string& p) { return fs::is_symlink(fs::symlink_status(p)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(StorePath());
+        c.make(StorePath());
+        PrefStore store(StorePath());
+        testing_support::ClearCapturedLogs();
+        testing_support::ExpectErrors guard;
+        EXPECT_FALSE(store.Load());
+        EXPECT_TRUE(store.locked());
+        EXPECT_TRUE(testing_support::LogContains("playing on without saving", engine::LogLevel::Error));
+        store.SetString("k", "v");
+        EXPECT_EQ(store.GetString("k"), "v");  // the run goes on in memory
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(testing_support::CountLogs("is not written", engine::LogLevel::Error), 1);
+        EXPECT_TRUE(c.stillThere(StorePath()));
+        EXPECT_TRUE(CorruptCopies().empty());
+        EXPECT_FALSE(fs::exists(StorePath() + ".tmp"));
+    }
+}
+
+// An entry the game could not make sense of: the file as read is copied aside byte for byte
+// before anything is written, and the entry itself is written back unchanged.
+TEST_F(PrefStoreFile, KeptValuesAndTheKeptCopy) {
+    const std::string original = "{\n\"a\": \"1\",\n  \"bad\": \"noise\"\n}";
+    WriteFile(StorePath(), original);
+    PrefStore store(StorePath());
+    ASSERT_TRUE(store.Load());
     {
         testing_support::ExpectErrors guard;
-        EXPECT_FALSE(dir.Load());
-        EXPECT_TRUE(testing_support::LogContains("cannot read the preference file", engine::LogLevel::Error));
-        dir.SetString("k", "v");
-        EXPECT_FALSE(dir.Save());
-        EXPECT_TRUE(testing_support::LogContains("cannot rename", engine::LogLevel::Error));
+        store.KeepValue("bad");
+        store.KeepCopy("test");
+        store.KeepCopy("again");  // once per store
+        EXPECT_EQ(testing_support::CountLogs("a copy of it is kept", engine::LogLevel::Error), 1);
     }
-    EXPECT_TRUE(fs::is_directory(StorePath()));
-    EXPECT_TRUE(CorruptCopies().empty());
-    EXPECT_FALSE(fs::exists(StorePath() + ".tmp"));
+    std::vector<std::string> copies;
+    for (const auto& entry : fs::directory_iterator(folder_))
+        if (entry.path().filename().string().rfind("prefs.json.kept-", 0) == 0) copies.push_back(entry.path().string());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), original);
+
+    EXPECT_FALSE(store.SetString("bad", "fresh"));
+    store.DeleteKey("bad");
+    store.DeleteAll();
+    EXPECT_EQ(testing_support::CountLogs("kept as it was read", engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(store.SetString("a", "2"));
+    ASSERT_TRUE(store.Save());
+    PrefStore back(StorePath());
+    ASSERT_TRUE(back.Load());
+    EXPECT_EQ(back.GetString("bad"), "noise");
+    EXPECT_EQ(back.GetString("a"), "2");
+
+    // No copy can be written: the store locks rather than write over the only copy.
+    fs::create_directory(folder_ + "/sub");
+    PrefStore elsewhere(folder_ + "/sub/prefs.json");
+    WriteFile(folder_ + "/sub/prefs.json", original);
+    ASSERT_TRUE(elsewhere.Load());
+    fs::remove(folder_ + "/sub/prefs.json");
+    fs::remove(folder_ + "/sub");
+    WriteFile(folder_ + "/sub", "a file now: nothing can be made below it");
+    {
+        testing_support::ExpectErrors guard;
+        elsewhere.KeepCopy("test");
+        EXPECT_TRUE(elsewhere.locked());
+        elsewhere.SetString("a", "3");
+        EXPECT_FALSE(elsewhere.Save());
+    }
+}
+
+TEST_F(PrefStoreFile, CheckWritableFindsAFolderThatTakesNoFile) {
+    PrefStore ok(StorePath());
+    EXPECT_TRUE(ok.CheckWritable());
+    EXPECT_FALSE(fs::exists(StorePath() + ".probe"));
+    EXPECT_TRUE(PrefStore("").CheckWritable());  // in memory
+    WriteFile(Path("blocker"), "x");
+    testing_support::ExpectErrors guard;
+    EXPECT_FALSE(PrefStore(PrefStore::PathIn(Path("blocker"))).CheckWritable());
+    EXPECT_TRUE(testing_support::LogContains("cannot be written", engine::LogLevel::Error));
 }
 
 TEST_F(PrefStoreFile, SaveCreatesMissingFolders) {

@@ -156,6 +156,9 @@ TEST_F(DictTest, LooksUpFormatsAndRestoresLineBreaks) {
     EXPECT_EQ(LocalizedUtil::t("Coins", engine::Decimal(12), 1234567), "12 coins, 1,234,567 total");
     EXPECT_EQ(LocalizedUtil::t("Padded", 7), "[   7]");
     EXPECT_EQ(LocalizedUtil::t("Fixed", 2.345), "2.35");
+    // A float is rounded from its seven digits, not from the double it widens to (1.00499999523...).
+    EXPECT_EQ(LocalizedUtil::t("Fixed", 1.005f), "1.01");
+    EXPECT_EQ(LocalizedUtil::t("Fixed", 1.005), "1.01");
     EXPECT_EQ(LocalizedUtil::t("Fixed", engine::Decimal::Parse("2.5")), "2.50");
 }
 

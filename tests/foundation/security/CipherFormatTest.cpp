@@ -289,26 +289,27 @@ TEST_F(PrefsFormat, EmptyTextIsStoredEmptyAndReadsAsAbsent) {
     EXPECT_EQ(PlayerPrefsAES::GetString("k"), std::nullopt);
 }
 
-TEST_F(PrefsFormat, DamagedValueReadsAsAbsentWithOneErrorLine) {
-    const std::string name = sec::MD5Util::GetMD5("DataJson");
-    for (const std::string damaged : {"%%% not base64 %%%", "QUJD", "QUJDRA=="}) {
+// A value that does not decipher (damaged, or written with another key: its bytes are no text)
+// reads as absent with one error line, and stays as it was stored: a later write is refused.
+TEST_F(PrefsFormat, UndecipherableValueReadsAsAbsentAndIsKept) {
+    const std::string damagedCases[] = {"%%% not base64 %%%", "QUJD", "QUJDRA==",
+                                        OpensslAes(scratch, "{\"Level\":3}", "another key 16 b", iv)};
+    int n = 0;
+    for (const std::string& damaged : damagedCases) {
         SCOPED_TRACE(damaged);
+        const std::string key = "DataJson" + std::to_string(n++);
+        const std::string name = sec::MD5Util::GetMD5(key);
         testing_support::ClearCapturedLogs();
         testing_support::ExpectErrors guard;
         engine::PlayerPrefs::SetString(name, damaged);
-        EXPECT_EQ(PlayerPrefsAES::GetString("DataJson", "fallback"), "fallback");
+        EXPECT_EQ(PlayerPrefsAES::GetString(key, "fallback"), "fallback");
+        EXPECT_EQ(PlayerPrefsAES::GetInt(key, 5), 5);
         EXPECT_EQ(testing_support::CountLogs("", engine::LogLevel::Error), 1);
-        EXPECT_TRUE(testing_support::LogContains("\"DataJson\" is damaged", engine::LogLevel::Error));
+        EXPECT_TRUE(testing_support::LogContains("\"" + key + "\" cannot be read", engine::LogLevel::Error));
         EXPECT_FALSE(testing_support::LogContains(damaged));
+        PlayerPrefsAES::SetString(key, "{}");
+        EXPECT_EQ(engine::PlayerPrefs::GetString(name), damaged);
     }
-    testing_support::ExpectErrors guard;
-    EXPECT_EQ(PlayerPrefsAES::GetInt("DataJson", 5), 5);
-    // A value written with another key deciphers to noise: given as it is (valid UTF-8), no error.
-    testing_support::ClearCapturedLogs();
-    engine::PlayerPrefs::SetString(name, OpensslAes(scratch, "hello", "another key 16 b", iv));
-    const std::string noise = PlayerPrefsAES::GetString("DataJson", "fallback");
-    EXPECT_NE(noise, "hello");
-    EXPECT_EQ(testing_support::CountLogs("", engine::LogLevel::Error), 0);
 }
 
 TEST_F(PrefsFormat, MissingKeyAssetFailsWithAnError) {

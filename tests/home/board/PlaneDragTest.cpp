@@ -316,17 +316,41 @@ TEST_F(PlaneDragTest, RestoringSkipsBadEntriesAndKeepsBoxesItCannotShow) {
     QuibPlugin::PlayerPrefsAES::SetString(
         "saved_list_planes",
         R"({"listPlanes":[{"level":3,"parkId":0},{"level":4,"parkId":0},{"level":2,"parkId":15},)"
-        R"({"level":99,"parkId":2},{"level":6,"parkId":14}],"listBoxes":[{"planeLevel":2,"parkId":5,"higherBox":true}]})");
+        R"({"level":6,"parkId":14}],"listBoxes":[{"planeLevel":2,"parkId":5,"higherBox":true}]})");
     Restart(/*saveBoardFirst=*/false);
     EXPECT_EQ(LevelAt(0), 3);
-    EXPECT_EQ(LevelAt(2), 0);
     EXPECT_EQ(LevelAt(14), 6);
     EXPECT_TRUE(testing_support::LogContains("place 0 skipped"));
-    EXPECT_TRUE(testing_support::LogContains("level 99"));
+    EXPECT_TRUE(testing_support::LogContains("place 15 skipped"));
+    EXPECT_FALSE(board->boardUnreadable());  // duplicates and foreign ids are the record's own faults
     const SaveObject saved = board->BoardRecord();
     ASSERT_EQ(saved.listBoxes.size(), 1u) << "a box stays stored until a gift-box feature shows it";
     EXPECT_EQ(saved.listBoxes[0].parkId, 5);
     EXPECT_TRUE(saved.listBoxes[0].higherBox);
+}
+
+// A board that could not be fully restored (planes of levels the game no longer has, a damaged
+// text, elements it cannot read) is never written back: the stored text stays as it was.
+TEST_F(PlaneDragTest, ABoardNotFullyRestoredIsNeverWrittenBack) {
+    const std::string texts[] = {
+        R"({"listPlanes":[{"level":3,"parkId":0},{"level":99,"parkId":2}],"listBoxes":[]})",
+        R"({"listPlanes":[{"level":3,"parkId":0},{"level":"x","parkId":2}],"listBoxes":[]})",
+        R"({"listPlanes":[{"level":3,"parkId":0})",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        QuibPlugin::PlayerPrefsAES::SetString("saved_list_planes", text);
+        testing_support::ExpectErrors guard;
+        Restart(/*saveBoardFirst=*/false);
+        EXPECT_TRUE(board->boardUnreadable());
+        EXPECT_TRUE(testing_support::LogContains("could not be fully restored", engine::LogLevel::Error));
+        ASSERT_NE(board->GetEmptyPlace(), nullptr);
+        board->SpawnAPlane(0, board->GetEmptyPlace(), false);
+        Seconds(1);  // a changed board would be stored by now
+        board->SaveBoard();
+        tw->world->SendApplicationPause(true);
+        EXPECT_EQ(QuibPlugin::PlayerPrefsAES::GetString("saved_list_planes", ""), text);
+    }
 }
 
 TEST_F(PlaneDragTest, NothingIsSavedBeforeTheBoardIsRestored) {

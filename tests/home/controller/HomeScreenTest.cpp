@@ -254,29 +254,43 @@ protected:
         for (int i = 0; i < 15; ++i) n += LevelAt(i) > 0;
         return n;
     }
+    // The last banner call to the native module: "showBannerAds", "hideBannerAds" or "".
+    std::string LastBannerCall() {
+        std::string last;
+        for (const auto& c : plugin->calls())
+            if (c.name == "showBannerAds" || c.name == "hideBannerAds") last = c.name;
+        return last;
+    }
 };
 
 TEST_F(GiftBoxDialogTest, DiamondsTurnTheBoxIntoPlanesOnce) {
+    // The places before the box's are taken, so that its own place is the first free one.
+    for (int i = 0; i < 5; ++i) Board()->SpawnAPlane(0, Board()->GetPlace(i), false);
     Game::CurrencyController::ChangeRuby(GiftBoxDialog::RubyCost + 5);
     const int64_t diamonds = Game::CurrencyController::GetRuby();
     GiftBoxDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(LastBannerCall(), "showBannerAds");
     engine::Ref<GiftBoxDialog> ref(dialog);
     Press(dialog->rubyButton.get());
+    EXPECT_EQ(LastBannerCall(), "hideBannerAds");
     EXPECT_EQ(Game::CurrencyController::GetRuby(), diamonds - GiftBoxDialog::RubyCost);
     EXPECT_EQ(Box(), nullptr);
-    EXPECT_EQ(Planes(), 4);  // three empty parking places and the box's own
+    EXPECT_EQ(Planes(), 5 + 4);  // three other empty parking places and the box's own
+    EXPECT_GT(LevelAt(5), 0);
     EXPECT_FALSE(HomeController::IsDialogShowed());
     EXPECT_FALSE(GiftBoxController::pause);
     // A late second reward (a video finishing after the dialog closed) gives nothing more.
     if (ref) ref->Complete();
     Seconds(0.5);
-    EXPECT_EQ(Planes(), 4);
+    EXPECT_EQ(Planes(), 5 + 4);
 }
 
 TEST_F(GiftBoxDialogTest, TheBackKeyClosesItAndFreesTheBoxAndTheFreeBoxes) {
     ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(LastBannerCall(), "showBannerAds");
     CloseDialogs();
+    EXPECT_EQ(LastBannerCall(), "hideBannerAds");
     EXPECT_FALSE(GiftBoxController::pause);
     ASSERT_NE(Box(), nullptr);
     EXPECT_FALSE(Box()->inDialog());
