@@ -5,6 +5,7 @@
 #include "battle/enemies/EnemyTypes.h"
 #include "battle/home_combat/HomeCombatTypes.h"
 #include "battle/player/PlayerWeaponTypes.h"
+#include "battle/session/BattleSessionTypes.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/TweenVolume.h"
@@ -67,6 +68,7 @@ void RegisterGameTypes() {
     Game::RegisterHomeCombatTypes();
     Game::RegisterBackgroundTypes();
     Game::RegisterQuadEffectTypes();
+    Game::RegisterBattleSessionTypes();
     RegisterPlatformTypes();
 }
 

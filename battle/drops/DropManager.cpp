@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/drops/ItemBuff.h"
+#include "battle/enemies/BaseEnemy.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/home_combat/HomeCombatLinks.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,40 @@ engine::GameObject* DropManager::JustDropInMain(const Enemy& enemy) {
         s->SetSortingOrder(kSortingOrder);
     }
     return item;
+}
+
+bool DropManager::KillDropType(int r, int s, BuffType& out) {
+    if (r < 81) return false;
+    if (s >= 96) out = BuffType::Up_HP;
+    else if (s >= 91) out = BuffType::Shell;
+    else if (s >= 61) out = BuffType::Up_Weapon;
+    else out = BuffType::Add_Coin;
+    return true;
+}
+
+BuffType DropManager::BossDropType(int r) {
+    if (r >= 76) return BuffType::Up_HP;
+    if (r >= 71) return BuffType::Shell;
+    return BuffType::Up_Weapon;
+}
+
+engine::GameObject* DropManager::DropItem(const Enemy& enemy) {
+    const int r = engine::Random::Range(1, 101);
+    if (r < 81) return nullptr;
+    BuffType type;
+    KillDropType(r, engine::Random::Range(1, 101), type);
+    if (type == BuffType::Up_Weapon) {
+        if (justDropWeapons) return nullptr;
+        justDropWeapons = true;
+        Invoke("ResetWeaponDrop", weapomDropColdTime, [this] { ResetWeaponDrop(); });
+    }
+    return Drop(type, enemy.transform()->position(), enemy.Score);
+}
+
+engine::GameObject* DropManager::JustDropFromBoss(const BaseEnemy& boss) {
+    const BuffType type = BossDropType(engine::Random::Range(1, 101));
+    const engine::Vector3 at = boss.transform()->position() + engine::Vector3(engine::Random::Range(-0.5f, 0.5f), 0, 0);
+    return Drop(type, at, 0);
 }
 
 engine::GameObject* DropManager::Drop(BuffType type, engine::Vector3 at, int32_t score) {

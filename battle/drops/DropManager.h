@@ -1,6 +1,9 @@
 #pragma once
-// DropManager: the pick-up dropper of a scene that shoots (scene singleton). On the home screen it
-// rolls the rare weapon item at every kill: 4 in 100 kills drop an Up_Weapon_Main item where the
+// DropManager: the pick-up dropper of a scene that shoots (scene singleton). In the battle a kill
+// drops an item in 20 of 100 kills (HP 5 %, shell 5 %, weapon 30 %, coins 60 % of those; a weapon
+// drop locks weapon drops for weapomDropColdTime seconds of game time, and a weapon draw meanwhile
+// drops nothing), and a living boss drops HP, shell or weapon items at intervals. On the home screen
+// it rolls the rare weapon item at every kill: 4 in 100 kills drop an Up_Weapon_Main item where the
 // enemy died, drawn on the sorting layer "Default" at order 1. The item templates are scene data;
 // the first template whose root ItemBuff has a type is the one used for that type.
 //
@@ -21,6 +24,7 @@
 
 namespace Game {
 
+class BaseEnemy;
 class Enemy;
 class ItemBuff;
 
@@ -38,6 +42,14 @@ public:
 
     // The home kill's roll; the item is built at the enemy's position. The built item or null.
     engine::GameObject* JustDropInMain(const Enemy& enemy);
+    // The battle kill's roll, at the enemy's position. The built item or null.
+    engine::GameObject* DropItem(const Enemy& enemy);
+    // A boss drop near the boss (x within 0.5 of it), no weapon lock.
+    engine::GameObject* JustDropFromBoss(const BaseEnemy& boss);
+    void ResetWeaponDrop() { justDropWeapons = false; }
+    // The kill roll's item type for draws r and s (1..100), or nullopt: nothing drops.
+    static bool KillDropType(int r, int s, BuffType& out);
+    static BuffType BossDropType(int r);
     // The item template of `type`, or null.
     std::shared_ptr<engine::Template> TemplateOf(BuffType type) const;
     // An item out of the pool is done: back to the pool when it came from there, else destroyed.

@@ -1,6 +1,7 @@
 #include "battle/drops/DropTypes.h"
 
 #include "battle/drops/DropManager.h"
+#include "battle/drops/FlightItem.h"
 #include "battle/drops/ItemBuff.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -20,6 +21,7 @@ void RegisterDropTypes() {
         .Field("buffType", &ItemBuff::type)  // "type" names the component class in data
         .Field("updataLevel", &ItemBuff::updataLevel)
         .Field("dropEnemyScore", &ItemBuff::dropEnemyScore);
+    reg.Class<FlightItem>("FlightItem").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace Game

@@ -46,7 +46,7 @@ public:
     // The current world's service.
     static RenderSystem& Get();
 
-    void SetDevice(RenderDevice* device);
+    void SetDevice(RenderDevice* device) { device_ = device; }
     RenderDevice* device() const { return device_; }
     // Present the frame after drawing it (default true; a window flips).
     void SetPresent(bool present) { present_ = present; }
@@ -59,10 +59,6 @@ public:
     // Screen pixels, origin bottom-left; the whole screen unless set (to simulate a notch).
     Rect SafeArea() const;
     void SetSafeArea(std::optional<Rect> area) { safeArea_ = area; }
-    // The screen never dims or sleeps while this is set: the device holds off the screen saver,
-    // now and whenever a device is set later.
-    bool neverSleep() const { return neverSleep_; }
-    void SetNeverSleep(bool value);
 
     // ---- Cameras ----
     // The enabled camera tagged "MainCamera" with the lowest depth; else the enabled camera with the
@@ -121,7 +117,6 @@ private:
     int animatorHook_ = 0;
     int renderHook_ = 0;
     RenderDevice* device_ = nullptr;
-    bool neverSleep_ = false;
     bool present_ = true;
     int headlessWidth_ = 1080;
     int headlessHeight_ = 1920;

@@ -2,7 +2,6 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "foundation/localization/ShowByLang.h"
-#include "foundation/localization/TextLocalizedHelper.h"
 
 namespace QuibPlugin::Localization {
 
@@ -13,11 +12,6 @@ void RegisterFoundationLocalizationTypes() {
         .Field("langs", &ShowByLang::langs)
         .Field("show", &ShowByLang::show)
         .Field("Targets", &ShowByLang::Targets);
-    engine::TypeRegistry::Get()
-        .Class<TextLocalizedHelper>("TextLocalizedHelper")
-        .Base<engine::MonoBehaviour>()
-        .Field("Key", &TextLocalizedHelper::Key)
-        .Field("Platform", &TextLocalizedHelper::Platform);
 }
 
 }  // namespace QuibPlugin::Localization

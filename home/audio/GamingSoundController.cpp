@@ -1,6 +1,8 @@
 #include "home/audio/GamingSoundController.h"
 
 #include "battle/enemies/EnemyLinks.h"
+#include "battle/session/BattleLinks.h"
+#include "engine/core/World.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "home/audio/Music.h"
@@ -28,6 +30,17 @@ void GamingSoundController::OnAwake() {
     l.playExplosionClip = [](float vol) {
         if (GamingSoundController* g = GamingSoundController::Ins()) g->PlayExplosionClip(vol);
     };
+    Game::BattleLinks& b = Game::BattleLinks::Current();
+    auto call = [](void (GamingSoundController::*f)()) {
+        return [f] {
+            if (GamingSoundController* g = GamingSoundController::Ins()) (g->*f)();
+        };
+    };
+    b.playItemClip = call(&GamingSoundController::PlayItemClip);
+    b.playWinClip = call(&GamingSoundController::PlayWinClip);
+    b.playLoseClip = call(&GamingSoundController::PlayLoseClip);
+    b.stopGameBGM = call(&GamingSoundController::StopGameBGM);
+    b.continueGameBGM = call(&GamingSoundController::ContinuePlayGameBGM);
 }
 
 void GamingSoundController::OnDestroy() {
@@ -35,6 +48,13 @@ void GamingSoundController::OnDestroy() {
     Game::EnemyLinks& l = Game::EnemyLinks::Get();
     l.playBulletClip = nullptr;
     l.playExplosionClip = nullptr;
+    if (!engine::World::Current()) return;
+    Game::BattleLinks& b = Game::BattleLinks::Current();
+    b.playItemClip = nullptr;
+    b.playWinClip = nullptr;
+    b.playLoseClip = nullptr;
+    b.stopGameBGM = nullptr;
+    b.continueGameBGM = nullptr;
 }
 
 void GamingSoundController::Start() {

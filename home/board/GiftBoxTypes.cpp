@@ -5,7 +5,6 @@
 #include "home/board/GiftBoxController.h"
 #include "home/board/GiftBoxDialog.h"
 #include "home/coins/AddCoinFromPlay.h"
-#include "home/coins/FlightItem.h"
 #include "home/coins/FlyCoin.h"
 #include "home/shop/DisplayPlane.h"
 #include "home/shop/PlaneItem.h"
@@ -48,7 +47,6 @@ void RegisterGiftBoxTypes() {
         .Field("target", &AddCoinFromPlay::target)
         .Field("diamondTarget", &AddCoinFromPlay::diamondTarget)
         .Field("orignal", &AddCoinFromPlay::orignal);
-    reg.Class<FlightItem>("FlightItem").Base<engine::MonoBehaviour>();
     reg.Class<FlyCoin>("FlyCoin").Base<engine::MonoBehaviour>().Field("coinText", &FlyCoin::coinText);
 
     // The grid cell base belongs to the widgets; a row still works as a plain behaviour without it.

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "home/board/HomeController.h"
-#include "home/coins/FlightItem.h"
+#include "battle/drops/FlightItem.h"
 #include "data/record/GameData.h"
 #include "data/events/CurrencyController.h"
 

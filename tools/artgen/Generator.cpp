@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/artgen/BattleArt.h"
 #include "tools/artgen/BulletArt.h"
 #include "tools/artgen/EnemyArt.h"
 #include "tools/artgen/HudIconArt.h"
@@ -19,7 +20,7 @@ namespace artgen {
 
 void Generator::Generate(ResourceWriter& out) {
     std::vector<std::function<void(ResourceWriter&)>> jobs = {
-        PlaneArt::Write, IconArt::Write, UiArt::Write, HudIconArt::Write, EnemyArt::Write, BulletArt::Write, MapArt::WriteClouds, SoundArt::Write,
+        PlaneArt::Write, IconArt::Write, UiArt::Write, HudIconArt::Write, BattleArt::Write, EnemyArt::Write, BulletArt::Write, MapArt::WriteClouds, SoundArt::Write,
     };
     for (int i = 0; i < kMapCount; ++i) jobs.push_back([i](ResourceWriter& w) { MapArt::WriteMap(w, i); });
     // Every job draws into its own canvases and writes its own files: they run side by side.

@@ -26,6 +26,10 @@ std::vector<std::string> SingleSpritePaths() {
         "Sprites/UI/ButtonGreen", "Sprites/UI/ButtonYellow", "Sprites/UI/ButtonBlue", "Sprites/UI/CircleButton",
         "Sprites/UI/TopBar",      "Sprites/Bullet/EnemyBullet", "Sprites/Bullet/EnemyBulletBig",
         "Sprites/Bullet/LaserBeam", "Sprites/Bullet/BossLaser",
+        "Sprites/Item/Up_Weapon", "Sprites/Item/Up_HP", "Sprites/Item/Shell", "Sprites/Item/Add_Coin",
+        "Sprites/Item/Magnet", "Sprites/Item/Diamond", "Sprites/Battle/Shell", "Sprites/Battle/WaitCircle",
+        "Sprites/Battle/MagnetRing", "Sprites/UI/Lock", "Sprites/UI/BossMark", "Sprites/UI/ArrowLeft",
+        "Sprites/UI/ArrowRight", "Sprites/UI/Heart", "Sprites/UI/Energy", "Sprites/UI/BonusStar",
     };
     for (const std::string& p : HudIconArt::SpritePaths()) paths.push_back(p);
     for (int w = kFirstWeapon; w <= kLastWeapon; ++w) paths.push_back(fmt::format("Sprites/Bullet/Bullet_{}", w));

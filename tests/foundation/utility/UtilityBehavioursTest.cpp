@@ -12,8 +12,6 @@
 #include "engine/physics2d/Collision2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/NullRenderDevice.h"
-#include "engine/render/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/utility/AnimatorCheckEnd.h"
@@ -25,6 +23,7 @@
 #include "foundation/utility/DestroyOnAwake.h"
 #include "foundation/utility/DontDestroyThis.h"
 #include "foundation/utility/ImmediateGui.h"
+#include "foundation/utility/ScreenSleep.h"
 #include "foundation/utility/ShowFPS.h"
 #include "foundation/utility/StaticBatchThis.h"
 #include "foundation/utility/StaticBatching.h"
@@ -110,17 +109,16 @@ TEST_F(Utility, DestroyIfExistTakesOnlyALiveTransform) {
 // ---- Settings ----
 
 TEST_F(Utility, CommonPlayerSettingSetsFrameRateAndSleep) {
-    engine::NullRenderDevice device;
-    engine::InstallRendering(world(), &device);
-    ASSERT_TRUE(device.screenSaverEnabled());
+    std::vector<bool> applied;
+    ScreenSleep::SetApplier([&](bool v) { applied.push_back(v); });
+    ASSERT_EQ(applied, std::vector<bool>{false});  // the current value, at once
 
     GameObject* go = GameObject::Create("Settings");
     auto* s = go->AddComponent<CommonPlayerSetting>();
     (void)s;
     EXPECT_EQ(engine::Time::targetFrameRate(), 60);
-    EXPECT_TRUE(engine::Screen::neverSleep());
-    EXPECT_FALSE(device.screenSaverEnabled());
-    engine::RenderSystem::Get().SetDevice(nullptr);
+    EXPECT_TRUE(ScreenSleep::neverSleep());
+    EXPECT_EQ(applied, (std::vector<bool>{false, true}));
 }
 
 TEST_F(Utility, CommonPlayerSettingFromATemplateValue) {
@@ -135,7 +133,7 @@ TEST_F(Utility, CommonPlayerSettingFromATemplateValue) {
     }
     world().AwakeSubtree(go);
     EXPECT_EQ(engine::Time::targetFrameRate(), 30);
-    EXPECT_FALSE(engine::Screen::neverSleep());
+    EXPECT_FALSE(ScreenSleep::neverSleep());
 }
 
 // ---- Static batching ----

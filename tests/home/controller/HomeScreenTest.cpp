@@ -19,7 +19,7 @@
 #include "battle/session/GameManager.h"
 #include "home/board/GiftBox.h"
 #include "home/coins/AddCoinFromPlay.h"
-#include "home/coins/FlightItem.h"
+#include "battle/drops/FlightItem.h"
 #include "home/board/GiftBoxController.h"
 #include "home/board/GiftBoxDialog.h"
 #include "home/board/PackButton.h"

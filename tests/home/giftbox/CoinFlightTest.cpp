@@ -4,7 +4,7 @@
 #include "battle/session/GameManager.h"
 #include "home/board/GiftBoxTypes.h"
 #include "home/coins/AddCoinFromPlay.h"
-#include "home/coins/FlightItem.h"
+#include "battle/drops/FlightItem.h"
 #include "tests/home/board/BoardTestSupport.h"
 
 namespace {

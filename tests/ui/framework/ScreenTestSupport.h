@@ -27,8 +27,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIModule.h"
-#include "foundation/localization/LString.h"
-#include "foundation/localization/LocalizedDict.h"
 #include "foundation/update/FoundationUpdateTypes.h"
 #include "game/GameTypes.h"
 #include "tests/support/LogCapture.h"
@@ -120,13 +118,10 @@ public:
         std::vector<std::string> roots{root.string(), std::string(SKY_SOURCE_DIR) + "/resources"};
         if (fs::is_directory(SKY_GENERATED_RESOURCES)) roots.push_back(SKY_GENERATED_RESOURCES);
         engine::Resources::SetRoots(roots);
-        // The shipped screens' labels read the text tables, as start-up loads them.
-        LString::Load_UIPrefabText();
         HookLog().clear();
         UI::ModMenu::passUpdateTime = 0;
     }
     void TearDown() override {
-        LocalizedDict::UnLoad();
         UI::ModMenu::SetUpdateService(nullptr);
         UI::ModMenu::passUpdateTime = 0;
         engine::Input::SetCurrent(nullptr);

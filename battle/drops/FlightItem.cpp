@@ -1,4 +1,4 @@
-#include "home/coins/FlightItem.h"
+#include "battle/drops/FlightItem.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -34,7 +34,11 @@ void FlightItem::FixedUpdate() {
     const float t = static_cast<float>((engine::Time::timeAsDouble() - _start) / _speed);
     if (t >= kEnd) {
         _running = false;
+        // Taken out first: the callback may destroy this object itself.
+        std::function<void()> arrive = std::move(onArrive);
+        onArrive = nullptr;
         engine::Destroy(gameObject());
+        if (arrive) arrive();
         return;
     }
     transform()->SetPosition({_x.Evaluate(t), _y.Evaluate(t), 0});

@@ -3,8 +3,12 @@
 // t = (game time since the start) / speed, from its start point to the target, bending by the random
 // middle keys at t = 0.2, and is destroyed at the first physics step that begins with t >= 0.4.
 //
-// Added at run time by AddCoinFromPlay to an object made from "CoinPrefab" or "DiamondPrefab"; owned
-// by that object. Main thread only; it destroys its own object inside its fixed step.
+// Added at run time (the home screen's coin flights, the battle's coin and diamond pick-ups) to an
+// object made from "CoinPrefab" or "DiamondPrefab"; owned by that object. `onArrive` runs once when
+// the item arrives, just before its object is destroyed. Main thread only; it destroys its own object
+// inside its fixed step.
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 
@@ -28,6 +32,8 @@ public:
     void Begin(engine::Vector3 target, float speed, float dx, float dy);
 
     void FixedUpdate() override;
+
+    std::function<void()> onArrive;
 
     const ThreeKeyCurve& x() const { return _x; }
     const ThreeKeyCurve& y() const { return _y; }
