@@ -1,11 +1,7 @@
 #include "game/GameTypes.h"
 
-#include "battle/effects/BackgroundTypes.h"
-#include "battle/effects/QuadEffectTypes.h"
-#include "battle/enemies/EnemyTypes.h"
-#include "battle/home_combat/HomeCombatTypes.h"
-#include "battle/player/PlayerWeaponTypes.h"
-#include "battle/session/BattleSessionTypes.h"
+#include "battle/BattleTypes.h"
+#include "data/DataTypes.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/TweenVolume.h"
@@ -16,22 +12,10 @@
 #include "engine/ui/TweenSize.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UIModule.h"
-#include "foundation/core/FoundationCoreTypes.h"
-#include "foundation/localization/FoundationLocalizationTypes.h"
-#include "foundation/update/FoundationUpdateTypes.h"
-#include "foundation/utility/FoundationUtilityTypes.h"
-#include "home/audio/HomeAudioTypes.h"
-#include "home/board/BoardTypes.h"
-#include "home/board/HomeControllerTypes.h"
-#include "home/board/GiftBoxTypes.h"
-#include "data/record/GameRecordTypes.h"
-#include "data/tables/HomeDataTypes.h"
+#include "foundation/FoundationTypes.h"
+#include "home/HomeTypes.h"
 #include "platform/client/PlatformTypes.h"
-#include "ui/framework/UIFrameworkTypes.h"
-#include "ui/tweens/UITweenComponents.h"
-#include "ui/widgets/ButtonWidgets.h"
-#include "ui/widgets/DisplayWidgets.h"
-#include "ui/widgets/GridListWidgets.h"
+#include "ui/UiTypes.h"
 
 namespace game {
 
@@ -47,29 +31,13 @@ void RegisterGameTypes() {
     engine::RegisterUIControlTypes();
     engine::RegisterUITweenTypes();
     engine::RegisterGridTypes();
-    // Then the game, bottom up.
-    RegisterFoundationCoreTypes();
-    RegisterFoundationUpdateTypes();
-    QuibPlugin::Localization::RegisterFoundationLocalizationTypes();
-    RegisterFoundationUtilityTypes();
-    RegisterUIFrameworkTypes();
-    RegisterUITweenComponents();
-    RegisterDisplayWidgets();
-    RegisterGridListWidgets();
-    RegisterButtonWidgets();
-    RegisterHomeDataTypes();
-    RegisterGameRecordTypes();
-    RegisterBoardTypes();
-    RegisterHomeControllerTypes();
-    RegisterGiftBoxTypes();
-    RegisterHomeAudioTypes();
-    Game::RegisterPlayerWeaponTypes();
-    Game::RegisterEnemyTypes();
-    Game::RegisterHomeCombatTypes();
-    Game::RegisterBackgroundTypes();
-    Game::RegisterQuadEffectTypes();
-    Game::RegisterBattleSessionTypes();
+    // Then the game, one call per folder, bottom up (the order their libraries link in).
+    RegisterFoundationTypes();
     RegisterPlatformTypes();
+    RegisterDataTypes();
+    RegisterUiTypes();
+    RegisterBattleTypes();
+    RegisterHomeTypes();
 }
 
 }  // namespace game

@@ -11,8 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/Collider2D.h"
-#include "home/board/AirPlane.h"
-#include "home/board/ParkingPlace.h"
+#include "battle/home_combat/BuffablePlane.h"
 
 namespace Game {
 
@@ -54,10 +53,8 @@ void ItemBuff::OnTriggerEnter2D(engine::Collider2D* other) {
         return;
     }
     if (!go->CompareTag(kPlaneTag)) return;
-    AirPlane* plane = go->GetComponent<AirPlane>();
-    ParkingPlace* place = plane ? plane->parkingPlace.get() : nullptr;
-    if (!place || !place->Combat) return;
-    ParkPlaneBuff* handler = place->GetComponent<ParkPlaneBuff>();
+    BuffablePlane* plane = go->GetComponent<BuffablePlane>();
+    ParkPlaneBuff* handler = plane ? plane->CombatBuffHandler() : nullptr;
     if (!handler) return;
     _collected = true;
     handler->AddBuffToPark(type, updataLevel, plane);

@@ -22,13 +22,17 @@ struct HomeCombatLinks {
     // MagnetController.EnableManget / DisableManget.
     std::function<void()> enableMagnet;
     std::function<void()> disableMagnet;
-    // Where the coins of a kill and of a wall hit fly; empty: the home controller's `coin` and
-    // `savingPot` HUD objects (no flight without a home controller).
+    // Where the coins of a kill and of a wall hit fly (the HUD's coin counter and pot button, set by
+    // the home screen controller); empty or null: no flight.
     std::function<engine::Transform*()> coinTarget;
     std::function<engine::Transform*()> savingPotTarget;
+    // ParkingManager.NowHaveCombat: a plane stands on a combat place (set by the board); empty: no
+    // board, so no enemies come.
+    std::function<bool()> boardHasCombat;
 
     static HomeCombatLinks& Get();
     float SpeedRate() const { return speedRate ? speedRate() : 1.0f; }
+    bool BoardHasCombat() const { return boardHasCombat && boardHasCombat(); }
     void Clear() { *this = HomeCombatLinks{}; }
 };
 

@@ -6,8 +6,6 @@
 #include "battle/home_combat/MainEnemySpawn.h"
 #include "battle/home_combat/ParkPlaneBuff.h"
 #include "engine/core/TypeRegistry.h"
-#include "data/rank/RankManager.h"
-#include "data/saving_pot/SavingPot.h"
 
 namespace Game {
 
@@ -26,8 +24,6 @@ void RegisterHomeCombatTypes() {
         .Field("bulletBuffTime", &ParkPlaneBuff::bulletBuffTime)
         .Field("magnetBuffTime", &ParkPlaneBuff::magnetBuffTime)
         .Method("GivenMagnetBuff", &ParkPlaneBuff::GivenMagnetBuff);
-    if (!reg.Of<RankManager>()) reg.Class<RankManager>("RankManager").Base<engine::MonoBehaviour>();
-    if (!reg.Of<SavingPot>()) reg.Class<SavingPot>("SavingPot").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace Game

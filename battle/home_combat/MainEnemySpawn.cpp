@@ -16,8 +16,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "home/board/HomeController.h"
-#include "home/board/ParkingManager.h"
 #include "data/economy/Utils.h"
 #include "data/tables/GameConfigLoader.h"
 #include "data/record/GameData.h"
@@ -25,6 +23,7 @@
 #include "data/rank/RankManager.h"
 #include "data/saving_pot/SavingPot.h"
 #include "ui/framework/UIItemPool.h"
+#include "ui/framework/HudSpace.h"
 
 namespace Game {
 
@@ -42,12 +41,7 @@ constexpr double kFlightGiveUpSeconds = 3.0;
 
 Quaternion Downward() { return Quaternion::Euler(0, 0, 180); }
 
-engine::Transform* HudTarget(const std::function<engine::Transform*()>& link, bool pot) {
-    if (link) return link();
-    HomeController* home = HomeController::Ins();
-    if (!home) return nullptr;
-    return pot ? home->savingPot.get() : home->coin.get();
-}
+engine::Transform* HudTarget(const std::function<engine::Transform*()>& link) { return link ? link() : nullptr; }
 double GameNow() { return engine::World::Current()->time().time; }
 double RealNow() { return engine::World::Current()->time().realtimeSinceStartup; }
 }  // namespace
@@ -128,8 +122,7 @@ void MainEnemySpawn::Update() {
     if (!_gatePassed) {
         // The gate is tested on the first frame and after every wait until it opens, once.
         if (!_wait.running() || _wait.Due()) {
-            ParkingManager* board = ParkingManager::Ins();
-            if (board && board->NowHaveCombat() && Vorlash::Utils::IsGuideDone()) {
+            if (HomeCombatLinks::Get().BoardHasCombat() && Vorlash::Utils::IsGuideDone()) {
                 _gatePassed = true;
                 SpawnGroup();
             }
@@ -296,13 +289,13 @@ void MainEnemySpawn::HomeKill(Enemy& enemy) {
         }
         data->AddCoin(engine::Decimal(enemy.Profit) * r);
     }
-    CoinMove(enemy.transform()->position(), HudTarget(HomeCombatLinks::Get().coinTarget, false), false);
+    CoinMove(enemy.transform()->position(), HudTarget(HomeCombatLinks::Get().coinTarget), false);
     if (RankManager* rank = RankManager::Ins()) rank->AddProgress(WeaponLinks::Current().IsSpeedX2() ? 2 : 1);
     if (const auto& drop = HomeCombatLinks::Get().justDropInMain) drop(enemy);
 }
 
 void MainEnemySpawn::HomeWall(Enemy& enemy) {
-    CoinMove(enemy.transform()->position(), HudTarget(HomeCombatLinks::Get().savingPotTarget, true), true);
+    CoinMove(enemy.transform()->position(), HudTarget(HomeCombatLinks::Get().savingPotTarget), true);
     if (SavingPot* pot = SavingPot::Ins()) pot->AddMoney(enemy.Profit * kWallProfitFactor);
     if (DestroyWall* wall = DestroyWall::Ins()) wall->SetAlpha(0.5f);
 }
@@ -319,7 +312,7 @@ void MainEnemySpawn::CoinMove(Vector3 from, engine::Transform* target, bool pot)
     flight.arrived = 0;
     flight.active = true;
     flight.pot = pot;
-    const Vector3 to = HomeController::WorldPointOf(target);
+    const Vector3 to = UI::WorldPointOf(target);
     const uint32_t serial = flight.serial;
     for (int i = 0; i < kFlightCoins; ++i) {
         const float a = engine::Random::Range(-1.0f, 1.0f);
@@ -353,7 +346,7 @@ void MainEnemySpawn::CoinArrived(uint32_t slot, uint32_t serial, engine::GameObj
     FlightDone(flight);
     if (!target) return;
     if (UIItemPool* items = UIItemPool::Ins(); items && _effectTemplate) {
-        if (engine::GameObject* fx = items->Spawn(_effectTemplate, HomeController::WorldPointOf(target) - Vector3(0.5f, 0, 0), Quaternion::identity())) {
+        if (engine::GameObject* fx = items->Spawn(_effectTemplate, UI::WorldPointOf(target) - Vector3(0.5f, 0, 0), Quaternion::identity())) {
             fx->SetActive(true);
             fx->transform()->SetLocalScale(Vector3(2.2f, 2.2f, 1));
             _effects.push_back({engine::Ref<engine::GameObject>(fx), RealNow() + kEffectSeconds});

@@ -10,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "home/board/AirPlane.h"
 #include "ui/framework/UIItemPool.h"
 
 namespace Game {
@@ -29,7 +28,7 @@ int ParkPlaneBuff::StepsFor(float seconds) {
     return std::max(1, static_cast<int>(std::lround(static_cast<double>(seconds) / kStep)));
 }
 
-void ParkPlaneBuff::AddBuffToPark(BuffType type, int updataLevel, AirPlane* plane) {
+void ParkPlaneBuff::AddBuffToPark(BuffType type, int updataLevel, BuffablePlane* plane) {
     if (_effectTemplate) {
         // From the UI item pool when the scene has one, so that pick-ups build nothing once warm.
         const engine::Vector3 at = transform()->position();
@@ -44,13 +43,15 @@ void ParkPlaneBuff::AddBuffToPark(BuffType type, int updataLevel, AirPlane* plan
             fx->SetActive(true);
         }
     }
-    if (type != BuffType::Up_Weapon_Main || !plane) return;
-    _plane = plane;
+    engine::Component* component = dynamic_cast<engine::Component*>(plane);
+    if (type != BuffType::Up_Weapon_Main || !component) return;
+    _plane = component;
     plane->AddWeaponLevel(updataLevel);
     bulletPassTime = 0;
-    auto it = std::find_if(_buffed.begin(), _buffed.end(), [plane](const BuffedPlane& b) { return b.plane == plane; });
+    auto it = std::find_if(_buffed.begin(), _buffed.end(),
+                           [component](const BuffedPlane& b) { return b.plane == component; });
     if (it != _buffed.end()) it->steps = 0;
-    else _buffed.push_back({engine::Ref<AirPlane>(plane), 0});
+    else _buffed.push_back({engine::Ref<engine::Component>(component), 0});
     if (!isBulletActived) {
         isBulletActived = true;
         _bulletTimer.Start(kStep);
@@ -83,9 +84,9 @@ void ParkPlaneBuff::StepWeapon() {
             ++i;
             continue;
         }
-        engine::Ref<AirPlane> done = b.plane;
+        engine::Ref<engine::Component> done = b.plane;
         _buffed.erase(_buffed.begin() + static_cast<std::ptrdiff_t>(i));
-        if (AirPlane* p = done.get()) p->OriginWeaponLevel();
+        if (auto* p = dynamic_cast<BuffablePlane*>(done.get())) p->OriginWeaponLevel();
     }
     if (_buffed.empty()) {
         isBulletActived = false;

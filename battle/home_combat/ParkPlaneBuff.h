@@ -15,12 +15,11 @@
 #include <vector>
 
 #include "battle/home_combat/BuffType.h"
+#include "battle/home_combat/BuffablePlane.h"
 #include "battle/player/GameTimeSteps.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-
-class AirPlane;
 
 namespace Game {
 
@@ -36,10 +35,11 @@ public:
     float magnetPassTime = 0;
     bool isBulletActived = false;
     bool isMagnetActived = false;
-    engine::Ref<AirPlane> _plane;
+    // The plane recorded last (its component).
+    engine::Ref<engine::Component> _plane;
 
     // An item of `type` adding `updataLevel` weapon levels touched `plane` on this place.
-    void AddBuffToPark(BuffType type, int updataLevel, AirPlane* plane);
+    void AddBuffToPark(BuffType type, int updataLevel, BuffablePlane* plane);
     void GivenMagnetBuff();
     // Planes whose raise is still running (tests).
     int buffedPlaneCount() const { return static_cast<int>(_buffed.size()); }
@@ -51,7 +51,7 @@ protected:
 
 private:
     struct BuffedPlane {
-        engine::Ref<AirPlane> plane;
+        engine::Ref<engine::Component> plane;
         int steps = 0;
     };
     static int StepsFor(float seconds);

@@ -15,7 +15,6 @@
 #include "data/record/GameData.h"
 #include "platform/client/Client.h"
 #include "platform/native/NativeModule.h"
-#include "ui/widgets/CommonTip.h"
 
 namespace Vorlash {
 
@@ -210,7 +209,7 @@ void Utils::ShowBanner(bool show) {
 void Utils::ShowVideo(std::function<void()> finishCb, std::function<void()> startCb) {
     Hooks& h = Links();
     if (!h.isVideoReady || !h.showVideo || !h.isVideoReady("")) {
-        CommonTip::Show(LocalizedUtil::t("WatchAd_NoVideo"));
+        ShowToast(LocalizedUtil::t("WatchAd_NoVideo"));
         return;
     }
     h.showVideo(
@@ -220,7 +219,7 @@ void Utils::ShowVideo(std::function<void()> finishCb, std::function<void()> star
             if (links.adFinish) links.adFinish();
             const bool watched = result && result->Get("Status")->OptBool(false);
             if (!watched) {
-                CommonTip::Show(LocalizedUtil::t("Watch_Ad_Not_Complete"));
+                ShowToast(LocalizedUtil::t("Watch_Ad_Not_Complete"));
                 return;
             }
             if (finishCb) finishCb();
@@ -253,5 +252,10 @@ void Utils::ShowInter(const std::function<bool()>& opinion, std::function<void()
 }
 
 void Utils::ClearCache() { DataDict().clear(); }
+
+void Utils::ShowToast(std::string_view text) {
+    if (Links().toast) Links().toast(text);
+    else engine::Log::Info(kLog, "toast (no screens to show it): {}", text);
+}
 
 }  // namespace Vorlash

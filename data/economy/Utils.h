@@ -49,6 +49,9 @@ public:
         std::function<void(std::string_view, std::function<void()>, AdFinish)> showInter;
         // The banner shown or hidden; empty: straight through the native module.
         std::function<void(bool)> banner;
+        // The toast of the screens (CommonTip::Show), installed by the composition root; empty: the
+        // message is only logged.
+        std::function<void(std::string_view)> toast;
     };
     static Hooks& Links();
 
@@ -101,6 +104,8 @@ public:
 
     // Forgets every cached value: only for a test that starts the run over.
     static void ClearCache();
+    // `text` as a toast through the toast link.
+    static void ShowToast(std::string_view text);
 
 private:
     static void ShowInterNow(std::string_view placement, std::function<void()> startCb,

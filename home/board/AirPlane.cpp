@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/home_combat/ParkPlaneBuff.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -60,6 +61,11 @@ void AirPlane::RefreshWeapon(bool run) {
         PlaneSprite* atlas = PlaneSprite::Ins();
         m->SetSprite(atlas ? atlas->GetMedalIcon(_weaponLevel) : nullptr);
     }
+}
+
+Game::ParkPlaneBuff* AirPlane::CombatBuffHandler() const {
+    ParkingPlace* place = parkingPlace.get();
+    return place && place->Combat ? place->GetComponent<Game::ParkPlaneBuff>() : nullptr;
 }
 
 void AirPlane::OriginWeaponLevel() {

@@ -14,11 +14,12 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "battle/home_combat/BuffablePlane.h"
 #include "data/tables/BasePlayerData.h"
 
 class ParkingPlace;
 
-class AirPlane : public engine::MonoBehaviour {
+class AirPlane : public engine::MonoBehaviour, public Game::BuffablePlane {
 public:
     static constexpr const char* kMergeEffect = "UI/MergeEffect";
     static constexpr int kRestOrder = 4;
@@ -48,8 +49,9 @@ public:
 
     void SetPlane(int index);
     void RefreshWeapon(bool run);
-    void OriginWeaponLevel();
-    void AddWeaponLevel(int add);
+    void OriginWeaponLevel() override;
+    void AddWeaponLevel(int add) override;
+    Game::ParkPlaneBuff* CombatBuffHandler() const override;
     void SpeedStart();
     void SpeedStop();
     void IntoOrBackCombat(bool into);

@@ -26,6 +26,7 @@
 #include "home/board/ParkingPlace.h"
 #include "home/board/PlaneSprite.h"
 #include "home/board/TutorialStep.h"
+#include "battle/home_combat/HomeCombatLinks.h"
 #include "data/economy/Utils.h"
 #include "home/boosts/NoMoneyDialog.h"
 #include "home/boosts/SpeedX2Dialog.h"
@@ -34,21 +35,14 @@
 #include "data/tables/RankData.h"
 #include "data/events/CurrencyController.h"
 #include "data/events/EventManager.h"
-#include "meta/dialogs/FeatureDialog.h"
-#include "meta/dialogs/SettingDialog.h"
-#include "meta/lucky_spin/LuckySpinDialog.h"
 #include "data/lucky_spin/LuckySpinService.h"
 #include "data/rank/RankManager.h"
-#include "meta/saving_pot/SavingPotDialog.h"
-#include "meta/shop/RubyShop.h"
-#include "meta/shop/ShopDialog.h"
 #include "data/sign_in/DailySign.h"
-#include "meta/sign_in/SignDialog.h"
 #include "data/tasks/DailyTask.h"
-#include "meta/tasks/TaskDialog.h"
 #include "platform/client/Client.h"
 #include "platform/modules/QuibGameCenter.h"
 #include "platform/native/NativeModule.h"
+#include "ui/framework/HudSpace.h"
 #include "ui/framework/ModMenu.h"
 #include "ui/widgets/CommonTip.h"
 
@@ -97,7 +91,7 @@ void HomeController::LinkBoard() {
         HomeController* h = self.get();
         engine::GameObject* bin = h ? h->deleteBin.get() : nullptr;
         if (!bin || !bin->activeInHierarchy()) return std::nullopt;
-        return HudToWorld(bin->transform());
+        return UI::HudToWorld(bin->transform());
     };
     links.showNoMoney = [] { Meta::NoMoneyDialog::Show(); };
     GameData::HomeLinks& home = GameData::Home();
@@ -116,6 +110,15 @@ void HomeController::LinkBoard() {
             if (HomeController* h = self.get()) h->UpdateTutorialAfter(delay);
         };
     }
+    Game::HomeCombatLinks& combat = Game::HomeCombatLinks::Get();
+    combat.coinTarget = [self]() -> engine::Transform* {
+        HomeController* h = self.get();
+        return h ? h->coin.get() : nullptr;
+    };
+    combat.savingPotTarget = [self]() -> engine::Transform* {
+        HomeController* h = self.get();
+        return h ? h->savingPot.get() : nullptr;
+    };
 }
 
 void HomeController::Start() {
@@ -164,6 +167,9 @@ void HomeController::OnDestroy() {
     home.updatePrice = nullptr;
     home.setShopRedPoint = nullptr;
     home.isScreenFree = nullptr;
+    Game::HomeCombatLinks& combat = Game::HomeCombatLinks::Get();
+    combat.coinTarget = nullptr;
+    combat.savingPotTarget = nullptr;
 }
 
 void HomeController::OnApplicationPause(bool paused) {
@@ -389,7 +395,7 @@ engine::Routine HomeController::CheckTip() {
     if (CanBuyPlane()) {
         if (engine::Image* image = buyImage.get()) {
             // (0.1, -0.5) world units below the picture's centre.
-            engine::Vector3 world = HudToWorld(image->transform()) + engine::Vector3(0.1f, -0.5f, 0.0f);
+            engine::Vector3 world = UI::HudToWorld(image->transform()) + engine::Vector3(0.1f, -0.5f, 0.0f);
             RunClickTip(world);
         }
         co_return;
@@ -398,7 +404,7 @@ engine::Routine HomeController::CheckTip() {
     engine::GameObject* bin = deleteBin.get();
     if (low && low->parkingPlace.get() && bin) {
         _tipPlanes = {engine::Ref<AirPlane>(low)};
-        RunMergeTip(low->parkingPlace->transform()->position(), HudToWorld(bin->transform()));
+        RunMergeTip(low->parkingPlace->transform()->position(), UI::HudToWorld(bin->transform()));
     }
 }
 
@@ -432,8 +438,8 @@ void HomeController::RunMergeTip(engine::Vector3 start, engine::Vector3 end) {
     if (!finger) return;
     _tipIsRun = true;
     engine::Transform* t = finger->transform();
-    const engine::Vector3 from = WorldToHud(start);
-    const engine::Vector3 to = WorldToHud(end);
+    const engine::Vector3 from = UI::WorldToHud(start);
+    const engine::Vector3 to = UI::WorldToHud(end);
     t->SetPosition(from);
     finger->SetActive(true);
     _sequence = engine::Sequence::Create();
@@ -452,7 +458,7 @@ void HomeController::RunClickTip(engine::Vector3 pos) {
     if (!finger) return;
     _clickTipIsRun = true;
     engine::Transform* t = finger->transform();
-    t->SetPosition(WorldToHud(pos));
+    t->SetPosition(UI::WorldToHud(pos));
     t->SetLocalScale({1, 1, 1});
     finger->SetActive(true);
     _clickTw = engine::Tween::Scale(t, engine::Vector3(0.8f, 0.8f, 0.0f), kFingerPulse).SetLoops(-1, engine::LoopType::Yoyo);
@@ -503,7 +509,7 @@ void HomeController::ShowCoinEffect() {
     engine::GameObject* bin = deleteBin.get();
     if (!bin) return;
     if (_coinEffect) {
-        engine::GameObject* fx = engine::Instantiate(*_coinEffect, HudToWorld(bin->transform()), engine::Quaternion::identity());
+        engine::GameObject* fx = engine::Instantiate(*_coinEffect, UI::HudToWorld(bin->transform()), engine::Quaternion::identity());
         if (fx) fx->transform()->SetLocalScale({1, 1, 1});
     }
     engine::Transform* t = bin->transform();
@@ -514,13 +520,13 @@ void HomeController::ShowCoinEffect() {
 
 // ---- Buttons ----
 
-void HomeController::ShowSavingPotDialog() { Meta::SavingPotDialog::Show(); }
-void HomeController::ShowTaskDialog() { Meta::TaskDialog::Show(); }
-void HomeController::ShowSettingDialog() { Meta::SettingDialog::Show(); }
-void HomeController::ShowShopDialog() { Meta::ShopDialog::Show(); }
-void HomeController::ShowLuckySpinDialog() { Meta::LuckySpinDialog::Show(); }
-void HomeController::ShowRubyShop() { Meta::RubyShop::Show(); }
-void HomeController::ShowSignDialog() { Meta::SignDialog::Show(); }
+void HomeController::ShowSavingPotDialog() { UI::ModMenu::OpenDialog(kSavingPotDialog); }
+void HomeController::ShowTaskDialog() { UI::ModMenu::OpenDialog(kTaskDialog); }
+void HomeController::ShowSettingDialog() { UI::ModMenu::OpenDialog(kSettingDialog); }
+void HomeController::ShowShopDialog() { UI::ModMenu::OpenDialog(kShopDialog); }
+void HomeController::ShowLuckySpinDialog() { UI::ModMenu::OpenDialog(kLuckySpinDialog); }
+void HomeController::ShowRubyShop() { UI::ModMenu::OpenDialog(kRubyShop); }
+void HomeController::ShowSignDialog() { UI::ModMenu::OpenDialog(kSignDialog); }
 void HomeController::ShowSpeedX2Dialog() { Meta::SpeedX2Dialog::Show(); }
 
 void HomeController::FeedbackClick() {
@@ -557,27 +563,4 @@ void HomeController::PlayGame() {
         return;
     }
     engine::SceneManager::LoadScene(kPlayScene);
-}
-
-// ---- Spaces ----
-
-engine::Vector3 HomeController::HudToWorld(const engine::Transform* t) {
-    engine::Camera* cam = engine::Camera::main();
-    engine::Vector3 p = t->position();
-    if (!cam) return p;
-    engine::Vector3 w = cam->ScreenToWorldPoint({p.x, p.y, 0});
-    w.z = 0;
-    return w;
-}
-
-engine::Vector3 HomeController::WorldPointOf(const engine::Transform* t) {
-    return dynamic_cast<const engine::RectTransform*>(t) ? HudToWorld(t) : t->position();
-}
-
-engine::Vector3 HomeController::WorldToHud(engine::Vector3 world) {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return world;
-    engine::Vector3 s = cam->WorldToScreenPoint(world);
-    s.z = 0;
-    return s;
 }

@@ -105,6 +105,15 @@ public:
     void SetShopRedPoint(bool show);
     void ShowCoinEffect();
 
+    // The meta-game screens the HUD opens, by template path through the screen module (their
+    // components live in a folder above this one).
+    static constexpr const char* kSavingPotDialog = "UI/SavingPotDialog";
+    static constexpr const char* kTaskDialog = "UI/TaskDialog";
+    static constexpr const char* kSettingDialog = "UI/SettingDialog";
+    static constexpr const char* kShopDialog = "UI/ShopDialog";
+    static constexpr const char* kLuckySpinDialog = "UI/LuckySpinDialog";
+    static constexpr const char* kRubyShop = "UI/RubyShop";
+    static constexpr const char* kSignDialog = "UI/SignDialog";
     void ShowSavingPotDialog();
     void ShowTaskDialog();
     void ShowSettingDialog();
@@ -119,13 +128,6 @@ public:
     // The PlayGameTime whose return reward was paid (0: none yet this run).
     static inline int64_t rewardPaidFor = 0;
 
-    // The world position of a HUD object (its screen point seen through the main camera).
-    static engine::Vector3 HudToWorld(const engine::Transform* t);
-    // The HUD point over a world position.
-    static engine::Vector3 WorldToHud(engine::Vector3 world);
-    // Where a flight to or from `t` starts or ends in the world: a HUD object's point seen through
-    // the main camera, any other object's own position.
-    static engine::Vector3 WorldPointOf(const engine::Transform* t);
 
 protected:
     void OnAwake() override;

@@ -6,9 +6,6 @@
 #include "home/board/MainBaseDialog.h"
 #include "home/board/MergePlane.h"
 #include "home/board/PackButton.h"
-#include "data/lucky_spin/LuckySpinService.h"
-#include "data/sign_in/DailySign.h"
-#include "data/tasks/DailyTask.h"
 #include "ui/framework/ShowArgs.h"
 #include "ui/framework/UIBehaviour.h"
 
@@ -64,8 +61,5 @@ void RegisterHomeControllerTypes() {
         .Method("AdClick", &MergePlane::AdClick)
         .Method("CloseDialog", &MergePlane::CloseDialog);
     QuibUI::ShowArgsRegistry::Register<MergePlane>(&MergePlane::OnUIShowArgs);
-    reg.Class<DailyTask>("DailyTask").Base<engine::MonoBehaviour>();
-    reg.Class<DailySign>("DailySign").Base<engine::MonoBehaviour>();
-    reg.Class<LuckySpinService>("LuckySpinService").Base<engine::MonoBehaviour>();
     reg.Class<Music>("Music").Base<engine::MonoBehaviour>();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/home_combat/HomeCombatLinks.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,16 @@ constexpr float kRestoredBoxOpenTime = 10.0f;
 void ParkingManager::OnAwake() {
     _placeTemplate = engine::Resources::Load<engine::Template>(kPlaceTemplate);
     _planeTemplate = engine::Resources::Load<engine::Template>(kPlaneTemplate);
+    // The home mini battle waits for a plane on a combat place.
+    engine::Ref<ParkingManager> self(this);
+    Game::HomeCombatLinks::Get().boardHasCombat = [self] {
+        ParkingManager* board = self.get();
+        return board && board->NowHaveCombat();
+    };
+}
+
+void ParkingManager::OnDestroy() {
+    if (Ins() == this || !Ins()) Game::HomeCombatLinks::Get().boardHasCombat = nullptr;
 }
 
 void ParkingManager::SpawnPlaces() {

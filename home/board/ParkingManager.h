@@ -91,6 +91,7 @@ public:
 protected:
     void OnAwake() override;
     void Update() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

@@ -1,9 +1,9 @@
 #include "home/boosts/NoMoneyDialog.h"
 
-#include "meta/dialogs/FeatureDialog.h"
+#include "ui/framework/ModMenu.h"
 
 namespace Meta {
 
-void NoMoneyDialog::Show() { FeatureDialog::Open(kTemplate); }
+void NoMoneyDialog::Show() { UI::ModMenu::OpenDialog(kTemplate); }
 
 }  // namespace Meta

@@ -1,9 +1,9 @@
 #include "home/boosts/SpeedX2Dialog.h"
 
-#include "meta/dialogs/FeatureDialog.h"
+#include "ui/framework/ModMenu.h"
 
 namespace Meta {
 
-void SpeedX2Dialog::Show() { FeatureDialog::Open(kTemplate); }
+void SpeedX2Dialog::Show() { UI::ModMenu::OpenDialog(kTemplate); }
 
 }  // namespace Meta

@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "home/board/HomeController.h"
 #include "battle/drops/FlightItem.h"
 #include "data/record/GameData.h"
 #include "data/events/CurrencyController.h"
+#include "ui/framework/HudSpace.h"
 
 namespace {
 constexpr std::string_view kLog = "AddCoinFromPlay";
@@ -28,7 +28,7 @@ void AddCoinFromPlay::Start() {
     if (total > engine::Decimal(0)) {
         if (engine::GameObject* mask = Mask.get()) mask->SetActive(true);
         engine::Transform* from = orignal.get();
-        StartCoroutine(OverAddCoin(total, from ? HomeController::WorldPointOf(from) : engine::Vector3{0, 0, 0}));
+        StartCoroutine(OverAddCoin(total, from ? UI::WorldPointOf(from) : engine::Vector3{0, 0, 0}));
     }
 }
 
@@ -80,13 +80,13 @@ void AddCoinFromPlay::Burst(const char* templatePath, engine::Vector3 at, bool d
 void AddCoinFromPlay::MoveToCoin(engine::GameObject* item) {
     engine::Transform* to = target.get();
     FlightItem* flight = item->AddComponent<FlightItem>();
-    flight->Begin(to ? HomeController::WorldPointOf(to) : item->transform()->position(), FlightItem::kCoinSpeed,
+    flight->Begin(to ? UI::WorldPointOf(to) : item->transform()->position(), FlightItem::kCoinSpeed,
                   engine::Random::Range(-2.0f, 2.0f), engine::Random::Range(-1.0f, 0.0f));
 }
 
 void AddCoinFromPlay::MoveToDiamond(engine::GameObject* item) {
     engine::Transform* to = diamondTarget.get();
     FlightItem* flight = item->AddComponent<FlightItem>();
-    flight->Begin(to ? HomeController::WorldPointOf(to) : item->transform()->position(), FlightItem::kDiamondSpeed,
+    flight->Begin(to ? UI::WorldPointOf(to) : item->transform()->position(), FlightItem::kDiamondSpeed,
                   engine::Random::Range(-2.0f, 2.0f), engine::Random::Range(-1.0f, 0.0f));
 }

@@ -1,14 +1,17 @@
 #include "ui/framework/ModMenu.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/PathTween.h"
 #include "foundation/core/TimeUtil.h"
+#include "data/economy/Utils.h"
 #include "data/record/Defines.h"
 #include "data/record/GameMaster.h"
 #include "platform/client/Client.h"
 #include "platform/modules/QuibGameCenter.h"
 #include "platform/native/NativeModule.h"
+#include "ui/widgets/CommonTip.h"
 
 namespace UI {
 
@@ -16,10 +19,29 @@ void ModMenu::OnAwake() {
     if (!GameMaster::instance() && gameMaster) engine::Instantiate(*gameMaster);
     engine::PathTween::Set2DMode(true);
     if (engine::SceneManager::GetActiveScene().name() == "Main") Cover(std::vector<std::string>{kHomeBaseScreen});
+    Vorlash::Utils::Links().toast = [](std::string_view text) { CommonTip::Show(text); };
+}
+
+void ModMenu::OnDestroy() {
+    if (Ins() == this) Vorlash::Utils::Links().toast = nullptr;
+    QuibUI::UIMod<ModMenu>::OnDestroy();
 }
 
 void ModMenu::Start() {
     if (engine::Text* label = versionLabel.get()) label->SetText(VersionText());
+}
+
+bool ModMenu::OpenDialog(std::string_view templatePath) {
+    ModMenu* menu = Ins();
+    if (!menu) {
+        engine::Log::Warning("ui", "no screen module to open \"{}\"", templatePath);
+        return false;
+    }
+    if (!engine::Resources::Exists<engine::Template>(templatePath)) {
+        engine::Log::Warning("ui", "screen \"{}\" is not in the resources: nothing opened", templatePath);
+        return false;
+    }
+    return menu->Overlay(std::vector<std::string>{std::string(templatePath)}) != nullptr;
 }
 
 std::string ModMenu::VersionText() const {

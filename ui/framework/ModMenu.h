@@ -7,12 +7,16 @@
 // the update manager: it re-checks for updates on resume (once a check passed more than three hours
 // ago), lets found patches download, and restarts the game once a patch is in place.
 //
+// While it lives it is the world's toast (Vorlash::Utils::Links().toast = CommonTip::Show), so the
+// folders below the screens can show one.
+//
 // The update manager is reached through UpdateService (installed by whoever owns the manager); with
 // none installed the module does not check and shows patch version 0. Owned by its scene's UI root;
 // main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/Template.h"
 #include "engine/ui/Text.h"
@@ -49,6 +53,11 @@ public:
     static void SetUpdateService(std::shared_ptr<UpdateService> service) { updateService_ = std::move(service); }
     static UpdateService* GetUpdateService() { return updateService_.get(); }
 
+    // Opens the screen template `templatePath` as a dialog over the current page of the scene's
+    // module: how a folder opens a screen that a folder above it owns. No module, or a template not in
+    // the resources, is a warning (the button does nothing) and false.
+    static bool OpenDialog(std::string_view templatePath);
+
     void CheckUpdateIfNeed();
     void RestartIfUpdate();
     // "ver:" + the client's version + "." + the patch version code.
@@ -71,6 +80,7 @@ protected:
     void OnAwake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
 private:
     static inline std::shared_ptr<UpdateService> updateService_;

@@ -35,8 +35,6 @@ protected:
     HomeCombatTest() {
         Game::RegisterPlayerWeaponTypes();
         Game::RegisterHomeCombatTypes();
-        Game::EnemyLinks::Get().Clear();
-        Game::HomeCombatLinks::Get().Clear();
         Game::ConfigurePlayerBulletContacts(engine::Physics2D::System().physics());
 
         enemyPool = engine::GameObject::Create("EnemyPool")->AddComponent<Game::EnemyPool>();

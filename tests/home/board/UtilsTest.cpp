@@ -8,6 +8,7 @@
 #include "foundation/security/PlayerPrefsAES.h"
 #include "tests/home/board/BoardTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "ui/widgets/CommonTip.h"
 
 using engine::Decimal;
 using Vorlash::Utils;
@@ -149,6 +150,8 @@ TEST_F(UtilsTest, RewardedVideoOutcomes) {
     h.adFinish = [&] { ++adFinishes; };
     h.addTask = [&](int type, int n) { counted.push_back({type, n}); };
     h.addAchievement = [&](int id, int, int) { achievements.push_back(id); };
+    // The screen module's toast, as it installs it in the game.
+    h.toast = [](std::string_view text) { CommonTip::Show(text); };
 
     Utils::ShowVideo([&] { ++paid; }, [&] { ++startCbs; });
     EXPECT_EQ(ToastText(), LocalizedUtil::t("WatchAd_NoVideo"));

@@ -29,6 +29,7 @@
 #include "tests/home/controller/HomeSceneTest.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/ModMenu.h"
+#include "ui/framework/HudSpace.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST_F(HomeScreenTest, KillAndWallCoinsFlyToTheirHudIcons) {
     ASSERT_TRUE(home && spawner && coins);
     ASSERT_TRUE(home->coin && home->savingPot);
     for (engine::Transform* icon : {home->coin.get(), home->savingPot.get()}) {
-        const engine::Vector3 target = HomeController::HudToWorld(icon);
+        const engine::Vector3 target = UI::HudToWorld(icon);
         // The icons sit on the top bar and the right column, inside the camera's view.
         EXPECT_LT(std::abs(target.x), 5.4f);
         EXPECT_LT(std::abs(target.y), 9.6f);
@@ -175,7 +176,7 @@ TEST_F(HomeScreenTest, BattleCoinsFlyToTheCounterAtTheNextHomeStart) {
     ASSERT_TRUE(pay->Mask && pay->target && pay->orignal);
     EXPECT_TRUE(pay->Mask->activeSelf());
     Seconds(0.3);
-    const engine::Vector3 counter = HomeController::HudToWorld(pay->target.get());
+    const engine::Vector3 counter = UI::HudToWorld(pay->target.get());
     std::vector<FlightItem*> items = Flying();
     ASSERT_FALSE(items.empty());
     for (FlightItem* f : items) {

@@ -1,0 +1,13 @@
+#include "foundation/FoundationTypes.h"
+
+#include "foundation/core/FoundationCoreTypes.h"
+#include "foundation/localization/FoundationLocalizationTypes.h"
+#include "foundation/update/FoundationUpdateTypes.h"
+#include "foundation/utility/FoundationUtilityTypes.h"
+
+void RegisterFoundationTypes() {
+    RegisterFoundationCoreTypes();
+    RegisterFoundationUpdateTypes();
+    QuibPlugin::Localization::RegisterFoundationLocalizationTypes();
+    RegisterFoundationUtilityTypes();
+}

@@ -1,0 +1,13 @@
+#include "home/HomeTypes.h"
+
+#include "home/audio/HomeAudioTypes.h"
+#include "home/board/BoardTypes.h"
+#include "home/board/GiftBoxTypes.h"
+#include "home/board/HomeControllerTypes.h"
+
+void RegisterHomeTypes() {
+    RegisterBoardTypes();
+    RegisterHomeControllerTypes();
+    RegisterGiftBoxTypes();
+    RegisterHomeAudioTypes();
+}

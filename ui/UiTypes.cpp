@@ -1,0 +1,15 @@
+#include "ui/UiTypes.h"
+
+#include "ui/framework/UIFrameworkTypes.h"
+#include "ui/tweens/UITweenComponents.h"
+#include "ui/widgets/ButtonWidgets.h"
+#include "ui/widgets/DisplayWidgets.h"
+#include "ui/widgets/GridListWidgets.h"
+
+void RegisterUiTypes() {
+    RegisterUIFrameworkTypes();
+    RegisterUITweenComponents();
+    RegisterDisplayWidgets();
+    RegisterGridListWidgets();
+    RegisterButtonWidgets();
+}
