@@ -34,6 +34,7 @@
 #include "engine/input/ScriptInputSource.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/localization/LString.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "ui/widgets/CommonTip.h"
 
@@ -205,7 +206,7 @@ int RunGame(const AppOptions& o) {
 
     world.LoadScene(o.scene);
     world.Frame(0.0);  // builds the start scene at the end of this first, empty frame
-    if (!dataWritable) CommonTip::Show(LocalizedUtil::t("DataFolderNotWritable"));
+    if (!dataWritable) CommonTip::Show(LocalizedUtil::t(LString::DataFolderNotWritable));
     // A cold start counts as coming to the foreground, as on the phone.
     world.SendApplicationFocus(true);
     world.SendApplicationPause(false);

@@ -2,8 +2,8 @@
 
 #include "foundation/localization/LocalizedDict.h"
 
-const std::array<std::string_view, 214>& LString::AllKeys() {
-    static const std::array<std::string_view, 214> keys{
+const std::array<std::string_view, 215>& LString::AllKeys() {
+    static const std::array<std::string_view, 215> keys{
         KestoAdDialog_Content_BtnReward_Text,
         KSPass_Login_Title,
         KSPass_Login_UserName_UserNameInit,
@@ -218,6 +218,7 @@ const std::array<std::string_view, 214>& LString::AllKeys() {
         OfflineEarning_Tip2,
         RubyShop_AdTip,
         Try_Advance_Dragon,
+        DataFolderNotWritable,
     };
     return keys;
 }

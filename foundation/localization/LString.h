@@ -220,9 +220,11 @@ public:
     static constexpr std::string_view OfflineEarning_Tip2 = "OfflineEarning_Tip2";
     static constexpr std::string_view RubyShop_AdTip = "RubyShop_AdTip";
     static constexpr std::string_view Try_Advance_Dragon = "Try_Advance_Dragon";
+    // The start-up toast of a data folder that takes no file.
+    static constexpr std::string_view DataFolderNotWritable = "DataFolderNotWritable";
 
     // Every key above, in declaration order.
-    static const std::array<std::string_view, 214>& AllKeys();
+    static const std::array<std::string_view, 215>& AllKeys();
 
     // LocalizedDict::Load of "UIPrefabText", "ClientScriptText" and "KestoText". Start-up and the
     // language button load the first two only.
