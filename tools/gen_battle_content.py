@@ -258,6 +258,20 @@ def item(kind, sprite, up_level=1):
                                              "sortingOrder": 2}]}]})
 
 
+def explosions():
+    # The plane's final explosion: a fireball that swells and fades, with a white flash at its heart.
+    def burst(name, scale, life, start, end, order, color=None):
+        sr = {"type": "SpriteRenderer", "sprite": "Sprites/Battle/Explosion", "sortingLayerName": "Effect",
+              "sortingOrder": order}
+        if color:
+            sr["color"] = color
+        return {"name": name, "localScale": [scale, scale, 1],
+                "components": [sr, {"type": "EffectLifetime", "lifetime": life, "startScale": start, "endScale": end}]}
+    fire = burst("Explosion_2", 1, 1.0, 0.5, 2.6, 6)
+    fire["children"] = [burst("Flash", 1, 0.45, 0.3, 1.4, 7, "#FFFFFFE0")]
+    write("Explosion/Explosion_2", "template", fire)
+
+
 def bonus_groups():
     # Five patterns of coin and diamond pick-ups falling through the screen.
     shapes = {
@@ -445,6 +459,7 @@ def main():
                          ("Magnet", "Sprites/Item/Magnet"), ("Diamond", "Sprites/Item/Diamond")]:
         item(kind, sprite)
     bonus_groups()
+    explosions()
     player_rig()
     play_scene()
 

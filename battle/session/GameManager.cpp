@@ -232,6 +232,8 @@ void GameManager::ShowRevivalDialog() {
     engine::Ref<Player> plane(p);
     Timer::Schedule(this, kRevivalDelay, [this, plane] {
         if (Player* pl = plane.get()) pl->StopWaver();
+        // Answered before the offer came up (a revive, or the final death): nothing more to offer.
+        if (!_revivalOpen) return;
         UI::ModMenu* menu = UI::ModMenu::Ins();
         if (!menu || !engine::Resources::Exists<engine::Template>(kRevivalDialog)) {
             engine::Log::Error(kLog, "no revive offer \"{}\": the plane explodes", kRevivalDialog);
