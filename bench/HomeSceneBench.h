@@ -107,14 +107,6 @@ public:
     ~HomeScene() {
         world_.reset();
         engine::Input::SetCurrent(nullptr);
-        BoardLinks::Reset();
-        Vorlash::Utils::Links() = {};
-        Vorlash::Utils::ClearCache();
-        HomeController::rewardPaidFor = 0;
-        GameData::Home() = {};
-        GameData::OnSaveGame().Clear();
-        GameData::LastFlyerTime = 0;
-        GameData::AlreadyShowCombatDialog = false;
         GameClient::NativeModule::ClearCachedDeviceID();
         engine::NativePlugin::Install(std::move(oldPlugin_));
         GameClient::AnalyticsSdk::Install(std::move(oldSdk_));

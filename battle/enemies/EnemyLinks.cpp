@@ -1,10 +1,9 @@
 #include "battle/enemies/EnemyLinks.h"
 
+#include "engine/core/World.h"
+
 namespace Game {
 
-EnemyLinks& EnemyLinks::Get() {
-    static EnemyLinks links;
-    return links;
-}
+EnemyLinks& EnemyLinks::Get() { return engine::World::Current()->Service<EnemyLinks>(); }
 
 }  // namespace Game

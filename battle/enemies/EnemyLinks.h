@@ -46,14 +46,12 @@ struct EnemyLinks {
     std::function<void()> playBulletClip;
     std::function<void(float)> playExplosionClip;
 
-    // The process-wide links.
+    // The current world's links (a world service: a new world starts with every entry empty).
     static EnemyLinks& Get();
     // True while a battle session is linked.
     bool HasBattle() const { return static_cast<bool>(gameState); }
     // The battle state, or `fallback` without a battle session.
     GameState StateOr(GameState fallback) const { return gameState ? gameState() : fallback; }
-    // Empties every entry (tests; scene teardown).
-    void Clear() { *this = EnemyLinks{}; }
 };
 
 }  // namespace Game

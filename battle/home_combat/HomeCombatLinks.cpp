@@ -1,10 +1,9 @@
 #include "battle/home_combat/HomeCombatLinks.h"
 
+#include "engine/core/World.h"
+
 namespace Game {
 
-HomeCombatLinks& HomeCombatLinks::Get() {
-    static HomeCombatLinks links;
-    return links;
-}
+HomeCombatLinks& HomeCombatLinks::Get() { return engine::World::Current()->Service<HomeCombatLinks>(); }
 
 }  // namespace Game

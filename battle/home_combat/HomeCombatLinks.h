@@ -2,8 +2,8 @@
 // HomeCombatLinks: what the home screen's mini battle asks of home features that live elsewhere
 // (the earnings rate, the home drop roll, the magnet, the HUD's coin counter and pot button). Each
 // owner fills its entry when it starts and clears it when destroyed; an empty entry means the owner
-// is absent: rate 1, no drop, no magnet. Process-wide; main thread
-// only; an entry may be called from a contact or tween callback.
+// is absent: rate 1, no drop, no magnet. One per world (a world service); main
+// thread only; an entry may be called from a contact or tween callback.
 #include <functional>
 
 namespace engine {
@@ -33,7 +33,6 @@ struct HomeCombatLinks {
     static HomeCombatLinks& Get();
     float SpeedRate() const { return speedRate ? speedRate() : 1.0f; }
     bool BoardHasCombat() const { return boardHasCombat && boardHasCombat(); }
-    void Clear() { *this = HomeCombatLinks{}; }
 };
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/security/PlayerPrefsAES.h"
@@ -24,10 +25,12 @@ namespace {
 
 constexpr std::string_view kLog = "Utils";
 
-// DataDict: a key once read or written is never read from storage again during the run.
+// DataDict: a key once read or written is never read from storage again during the run (the world).
+struct DataCache {
+    std::unordered_map<std::string, std::variant<Decimal, int>> dict;
+};
 std::unordered_map<std::string, std::variant<Decimal, int>>& DataDict() {
-    static std::unordered_map<std::string, std::variant<Decimal, int>> dict;
-    return dict;
+    return engine::World::Current()->Service<DataCache>().dict;
 }
 
 std::string Key(std::string_view prefix, int index) { return std::string(prefix) + std::to_string(index); }
@@ -65,10 +68,7 @@ const std::array<Step, 9>& Ladder() {
 
 }  // namespace
 
-Utils::Hooks& Utils::Links() {
-    static Hooks hooks;
-    return hooks;
-}
+Utils::Hooks& Utils::Links() { return engine::World::Current()->Service<Hooks>(); }
 
 bool Utils::GetRandom(int value) { return engine::Random::Range(0, 100) < value; }
 

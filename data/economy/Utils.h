@@ -4,9 +4,11 @@
 // the suffix ladder K, M, B, T, aa..ae, the percent chance, the tutorial-done test, the plane speed,
 // and the rewarded-video and interstitial wrappers with their shared side effects.
 //
-// Static state only (the cache lives for the whole run). The features that own the discounts, the
-// music, the daily tasks and the ads plug themselves into Links(); an empty link means the feature is
-// absent (no discount, no music pause, nothing counted, no video ready). Main thread only; the ad
+// The cache and the links belong to the world (world services: a new world reads the store afresh
+// and starts with every link empty). The features that own the discounts, the music, the daily
+// tasks, the ads and the toasts plug themselves into Links() and clear their entry when they go; an
+// empty link means the feature is absent (no discount, no music pause, nothing counted, no video
+// ready, the toast only logged). Main thread only; the ad
 // callbacks may call anything.
 #include <functional>
 #include <optional>
@@ -49,10 +51,11 @@ public:
         std::function<void(std::string_view, std::function<void()>, AdFinish)> showInter;
         // The banner shown or hidden; empty: straight through the native module.
         std::function<void(bool)> banner;
-        // The toast of the screens (CommonTip::Show), installed by the composition root; empty: the
-        // message is only logged.
+        // The toast of the screens (CommonTip::Show), installed by the screen module (UI::ModMenu)
+        // while it lives; empty: the message is only logged.
         std::function<void(std::string_view)> toast;
     };
+    // The current world's links.
     static Hooks& Links();
 
     // An integer drawn uniformly from 0..99 is below `value`.

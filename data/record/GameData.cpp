@@ -84,15 +84,15 @@ GameClient::NotificationModule* Notifications() {
 
 }  // namespace
 
-GameData::HomeLinks& GameData::Home() {
-    static HomeLinks links;
-    return links;
-}
+namespace {
+struct SaveGameEvent {
+    engine::Event<> event;
+};
+}  // namespace
 
-engine::Event<>& GameData::OnSaveGame() {
-    static engine::Event<> event;
-    return event;
-}
+GameData::HomeLinks& GameData::Home() { return engine::World::Current()->Service<HomeLinks>(); }
+
+engine::Event<>& GameData::OnSaveGame() { return engine::World::Current()->Service<SaveGameEvent>().event; }
 
 json::JObjectPtr& GameData::TargetAdCount() {
     static json::JObjectPtr counts;

@@ -7,8 +7,9 @@
 // foreground and schedules the game's two local notifications.
 //
 // One instance for the whole run, on the persistent start-up object (GameData::Ins()). Home-scene
-// controllers that the record talks to register in Home() and, for saving, in OnSaveGame(); an empty
-// entry means the controller is not in the scene (the battle scene). Main thread only; listeners of
+// controllers that the record talks to register in Home() and, for saving, in OnSaveGame() (both
+// services of the world, so a new world starts with none); an empty entry means the controller is
+// not in the scene (the battle scene). Main thread only; listeners of
 // the coin and energy events may call back into the record.
 #include <cstdint>
 #include <functional>
@@ -44,8 +45,8 @@ public:
     static constexpr int kSendDelaySeconds = 7200;
 
     // ---- Run state (not stored) ----
-    static inline bool AlreadyShowCombatDialog = false;
-    static inline int64_t LastFlyerTime = 0;
+    bool AlreadyShowCombatDialog = false;
+    int64_t LastFlyerTime = 0;
     bool AlreadyShowSavingDialog = false;
     bool OfflineEarnShow = false;
     std::vector<PlaneInfo> PlaneInfos;

@@ -58,12 +58,12 @@ void GameMaster::SetLanguageInfo() {
     LString::Load_UIPrefabText();
     LString::Load_ClientScriptText();
     if (Localization::Language() == LanguageEnum::zht) {
-        QuibPlugin::UI::TextFontReassign::onFontReq = [](std::string_view fontPath) -> std::string {
+        QuibPlugin::UI::TextFontReassign::OnFontReq() = [](std::string_view fontPath) -> std::string {
             if (fontPath.find("MontserratAlternates") != std::string_view::npos)
                 return std::string(QuibPlugin::UI::TextFontReassign::kBuiltinFont);
             return QuibPlugin::UI::TextFontReassign::ResolveFontPath(fontPath);
         };
     } else {
-        QuibPlugin::UI::TextFontReassign::onFontReq = nullptr;
+        QuibPlugin::UI::TextFontReassign::OnFontReq() = nullptr;
     }
 }

@@ -1,12 +1,25 @@
 #include "foundation/localization/TextFontReassign.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/World.h"
 #include "foundation/localization/Localization.h"
 
 namespace QuibPlugin::UI {
 
+namespace {
+struct FontHook {
+    TextFontReassign::FontRequest request;
+};
+}  // namespace
+
+TextFontReassign::FontRequest& TextFontReassign::OnFontReq() {
+    return engine::World::Current()->Service<FontHook>().request;
+}
+
 std::string TextFontReassign::FontFor(std::string_view fontPath) {
-    if (onFontReq) return onFontReq(fontPath);
+    engine::World* world = engine::World::Current();
+    FontHook* hook = world ? world->FindService<FontHook>() : nullptr;
+    if (hook && hook->request) return hook->request(fontPath);
     return ResolveFontPath(fontPath);
 }
 

@@ -260,7 +260,7 @@ void AirPlane::SetSortingOrder(int order) {
 void AirPlane::MouseUp() {
     if (engine::BoxCollider2D* c = _boxCollider2D.get()) c->SetEnabled(true);
     SetSortingOrder(kRestOrder);
-    BoardLinks::PlaneIsPress = false;
+    BoardLinks::Get().PlaneIsPress = false;
 }
 
 void AirPlane::OnMouseDown() {
@@ -272,7 +272,7 @@ void AirPlane::OnMouseDown() {
     if (ParkingPlace* place = parkingPlace.get()) place->StopShoot();
     _moveTween.Kill();
     _isPressed = true;
-    BoardLinks::PlaneIsPress = true;
+    BoardLinks::Get().PlaneIsPress = true;
     IntoOrBackCombat(false);
 }
 
@@ -296,7 +296,7 @@ void AirPlane::OnDisable() {
     // A held plane that leaves the board lets go of the screen.
     if (_isPressed) {
         _isPressed = false;
-        BoardLinks::PlaneIsPress = false;
+        BoardLinks::Get().PlaneIsPress = false;
     }
 }
 

@@ -4,8 +4,9 @@
 // offer, the gift boxes). An empty link means the feature is not in the scene: the board then behaves
 // as if it answered "no" or did nothing. PlaneIsPress is the home screen's "a plane is held" flag.
 //
-// Process-wide state, reset by the home screen controller (or a test) with Reset(). Main thread only;
-// a link may call back into the board.
+// One per world (a world service): a new world (a restart, a test) starts with every link empty.
+// Each feature clears its links when it is destroyed. Main thread only; a link may call back into
+// the board.
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,11 +52,10 @@ struct BoardLinks {
     std::function<void()> showNoMoney;
 
     // HomeController.PlaneIsPress: a plane is held.
-    static inline bool PlaneIsPress = false;
+    bool PlaneIsPress = false;
 
+    // The current world's links.
     static BoardLinks& Get();
-    // Empties every link and clears PlaneIsPress.
-    static void Reset();
 
     // Convenience calls that test the link first.
     static bool IsDialogShowed() { return Get().isDialogShowed && Get().isDialogShowed(); }

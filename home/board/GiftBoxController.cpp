@@ -8,6 +8,7 @@
 #include "foundation/core/Timer.h"
 #include "home/board/BoardLinks.h"
 #include "home/board/GiftBox.h"
+#include "ui/framework/ModMenu.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/ParkingPlace.h"
 #include "data/economy/Utils.h"
@@ -115,7 +116,7 @@ void GiftBoxController::ConfigOnChange() {
 }
 
 void GiftBoxController::ShowFlyerDialog() {
-    if (showFlyerDialog) showFlyerDialog();
+    UI::ModMenu::OpenDialog(kFlyerDialog);
 }
 
 void GiftBoxController::PauseFlyer() {

@@ -31,8 +31,8 @@ public:
     static inline bool pause = false;
 
     engine::Ref<engine::GameObject> flyerObj;
-    // FlyerDialog::Show, set by the offers feature; empty: the flyer's tap opens nothing.
-    static inline std::function<void()> showFlyerDialog;
+    // The flyer's offer, a screen of the offers feature (a folder above), opened by its path.
+    static constexpr const char* kFlyerDialog = "UI/FlyerDialog";
 
     // HomeController::GetBuyIndex(a, b): U = the highest unlocked level; 0 when U - a < 1, else a
     // random level from max(U - b, 1) to U - a inclusive, as a plane index (level - 1).

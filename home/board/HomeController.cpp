@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -67,7 +68,16 @@ bool HomeController::IsDialogShowed() {
     return page && page->GroupCount() > 1;
 }
 
-bool HomeController::PlaneIsPress() { return BoardLinks::PlaneIsPress; }
+namespace {
+// What the home screen remembers across scene loads for the rest of the run.
+struct HomeRunState {
+    int64_t rewardPaidFor = 0;
+};
+}  // namespace
+
+int64_t& HomeController::RewardPaidFor() { return engine::World::Current()->Service<HomeRunState>().rewardPaidFor; }
+
+bool HomeController::PlaneIsPress() { return BoardLinks::Get().PlaneIsPress; }
 
 void HomeController::OnAwake() { _coinEffect = engine::Resources::Load<engine::Template>(kCoinEffectTemplate); }
 
@@ -194,8 +204,8 @@ void HomeController::AddReward() {
     GameData* data = GameData::Ins();
     if (!data || data->PlayGameTime == 0) return;
     // The HUD may be built again while the scene lives (a language change): the same battle pays once.
-    if (rewardPaidFor == data->PlayGameTime) return;
-    rewardPaidFor = data->PlayGameTime;
+    if (RewardPaidFor() == data->PlayGameTime) return;
+    RewardPaidFor() = data->PlayGameTime;
     const RankManager* rank = RankManager::Ins();
     const RankData* row = rank ? rank->NowRankData : nullptr;
     if (!row && GameConfigLoader::Ins()) {

@@ -125,8 +125,8 @@ public:
     void FeedbackClick();
     void PlayGame();
 
-    // The PlayGameTime whose return reward was paid (0: none yet this run).
-    static inline int64_t rewardPaidFor = 0;
+    // The PlayGameTime whose return reward was paid (0: none yet this run, i.e. this world).
+    static int64_t& RewardPaidFor();
 
 
 protected:

@@ -1,5 +1,6 @@
 #include "home/coins/FlyCoin.h"
 
+#include "battle/player/WeaponLinks.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "data/events/EventManager.h"
@@ -13,7 +14,7 @@ void FlyCoin::Start() {
     _spriteRenderer = GetComponent<engine::SpriteRenderer>();
     if (engine::SpriteRenderer* r = _spriteRenderer.get()) _color = r->color();
     Move();
-    if (isSpeedX2 && isSpeedX2()) {
+    if (Game::WeaponLinks::Current().IsSpeedX2()) {
         _time = 0.5f;
         ShowMove();
     }

@@ -16,9 +16,6 @@
 
 class FlyCoin : public engine::MonoBehaviour {
 public:
-    // SpeedX2Controller::IsSpeedX2, set by the speed-x2 feature; empty: speed x2 is off.
-    static inline std::function<bool()> isSpeedX2;
-
     engine::Ref<engine::Text> coinText;
 
     void ShowMove();

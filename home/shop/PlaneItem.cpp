@@ -5,7 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "foundation/localization/LocalizedUtil.h"
+#include "engine/core/World.h"
 #include "home/board/BoardLinks.h"
+#include "home/board/HomeController.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/PlaneSprite.h"
 #include "data/economy/Utils.h"
@@ -24,15 +26,21 @@ void SetShown(engine::GameObject* go, bool shown) {
 }
 
 void BuySpawn(int index, bool hasBox, bool useRuby, bool adFree) {
-    if (PlaneItem::checkAndSpawnNewPlane) PlaneItem::checkAndSpawnNewPlane(index, hasBox, useRuby, adFree);
+    if (HomeController* home = HomeController::Ins()) home->CheckAndSpawnNewPlane(index, hasBox, useRuby, adFree);
     else engine::Log::Error(kLog, "no home screen controller: plane {} not bought", index);
 }
+
+struct ShopRunState {
+    int adPlaneIndex = -1;
+};
 }  // namespace
+
+int& PlaneItem::AdPlaneIndex() { return engine::World::Current()->Service<ShopRunState>().adPlaneIndex; }
 
 BuyPlaneType PlaneItem::Visible(int index, int unlockLevel) {
     const int level = index + 1;
     const int a = std::max(unlockLevel - 4, 1);
-    if (index == AdPlaneIndex) return BuyPlaneType::Ad;
+    if (index == AdPlaneIndex()) return BuyPlaneType::Ad;
     if (level == a && Vorlash::Utils::GetBuyNum(index) == 1) return BuyPlaneType::Ad;
     if (level <= a) return BuyPlaneType::Coin;
     if (level > unlockLevel - 2) return BuyPlaneType::Lock;
@@ -101,7 +109,7 @@ void PlaneItem::BuyPlaneClick() {
             const int index = _index;
             Vorlash::Utils::ShowVideo([self, index] {
                 BuySpawn(index, true, false, true);
-                if (AdPlaneIndex == index) AdPlaneIndex = -1;
+                if (AdPlaneIndex() == index) AdPlaneIndex() = -1;
                 if (PlaneItem* row = self.get()) row->SetItem();
             });
             return;
@@ -113,7 +121,7 @@ void PlaneItem::BuyPlaneClick() {
             const int u = UnlockLevel();
             const int level = _index + 1;
             if (std::max(u - 8, 1) <= level && level <= std::max(u - 4, 1) && Vorlash::Utils::GetRandom(kAdOfferChance))
-                AdPlaneIndex = _index;
+                AdPlaneIndex() = _index;
             SetItem();
             return;
         }

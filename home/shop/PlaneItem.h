@@ -25,11 +25,8 @@ public:
     static constexpr float kBarHeight = 25;
     static constexpr int kAdOfferChance = 10;
 
-    // The plane index offered for a video; -1 for none. Lives for the run.
-    static inline int AdPlaneIndex = -1;
-    // HomeController::CheckAndSpawnNewPlane(index, hasBox, useRuby, adFree), set by the home screen
-    // controller while it exists; empty: nothing can be bought (logged).
-    static inline std::function<void(int, bool, bool, bool)> checkAndSpawnNewPlane;
+    // The plane index offered for a video; -1 for none. Lives for the run (the world).
+    static int& AdPlaneIndex();
 
     engine::Ref<engine::Image> currency;
     engine::Ref<engine::Image> plane;

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/tween/PathTween.h"
 #include "foundation/core/TimeUtil.h"
 #include "data/economy/Utils.h"
@@ -15,6 +16,19 @@
 
 namespace UI {
 
+namespace {
+// The update side of the screen module, kept for the run (the world) across scene loads.
+struct UpdateState {
+    std::shared_ptr<UpdateService> service;
+    int64_t passUpdateTime = 0;
+};
+UpdateState& Updates() { return engine::World::Current()->Service<UpdateState>(); }
+}  // namespace
+
+int64_t& ModMenu::passUpdateTime() { return Updates().passUpdateTime; }
+void ModMenu::SetUpdateService(std::shared_ptr<UpdateService> service) { Updates().service = std::move(service); }
+UpdateService* ModMenu::GetUpdateService() { return Updates().service.get(); }
+
 void ModMenu::OnAwake() {
     if (!GameMaster::instance() && gameMaster) engine::Instantiate(*gameMaster);
     engine::PathTween::Set2DMode(true);
@@ -23,7 +37,7 @@ void ModMenu::OnAwake() {
 }
 
 void ModMenu::OnDestroy() {
-    if (Ins() == this) Vorlash::Utils::Links().toast = nullptr;
+    if (!Ins() || Ins() == this) Vorlash::Utils::Links().toast = nullptr;
     QuibUI::UIMod<ModMenu>::OnDestroy();
 }
 
@@ -47,17 +61,17 @@ bool ModMenu::OpenDialog(std::string_view templatePath) {
 std::string ModMenu::VersionText() const {
     GameClient::Client* client = GameClient::Client::Ins();
     std::string version = client && client->Config ? client->Config->Version : std::string();
-    int32_t patch = updateService_ ? updateService_->PatchVersionCode() : 0;
+    int32_t patch = GetUpdateService() ? GetUpdateService()->PatchVersionCode() : 0;
     return "ver:" + version + "." + std::to_string(patch);
 }
 
 void ModMenu::OnApplicationPause(bool paused) {
-    if (!paused && passUpdateTime != 0) CheckUpdateIfNeed();
+    if (!paused && passUpdateTime() != 0) CheckUpdateIfNeed();
 }
 
 void ModMenu::CheckUpdateIfNeed() {
-    if (UI::TimeUtil::Timestamp() - passUpdateTime <= kRecheckSeconds) return;
-    if (!updateService_) {
+    if (UI::TimeUtil::Timestamp() - passUpdateTime() <= kRecheckSeconds) return;
+    if (!GetUpdateService()) {
         engine::Log::Warning("ui", "no update manager to check for updates");
         return;
     }
@@ -67,7 +81,7 @@ void ModMenu::CheckUpdateIfNeed() {
     GameClient::NativeModule* native = client ? client->Native : nullptr;
     data->Add("pkgType", native ? native->GetPkgType() : std::string());
     data->Add("udid", native ? native->GetDeviceID() : std::string());
-    updateService_->CheckUpdate(QuibPlugin::QuibGameCenter::CheckUpdateURL(), data, *this);
+    GetUpdateService()->CheckUpdate(QuibPlugin::QuibGameCenter::CheckUpdateURL(), data, *this);
 }
 
 void ModMenu::RestartIfUpdate() {
@@ -78,19 +92,19 @@ void ModMenu::RestartIfUpdate() {
 }
 
 void ModMenu::OnPassUpdate() {
-    passUpdateTime = UI::TimeUtil::Timestamp();
+    passUpdateTime() = UI::TimeUtil::Timestamp();
     if (hasPatch == 1) hasPatch = 2;
     RestartIfUpdate();
 }
 
 void ModMenu::OnFindMainUpdate(const std::string&) {
-    if (updateService_) updateService_->GoToMainUpdate();
+    if (GetUpdateService()) GetUpdateService()->GoToMainUpdate();
 }
 
 void ModMenu::OnFindPatchUpdate(const std::string& info, int64_t size) {
     engine::Log::Info("ui", "Find patch: {0}, {1}", info, size);
     hasPatch = 1;
-    if (updateService_) updateService_->GotoPatchUpdate();
+    if (GetUpdateService()) GetUpdateService()->GotoPatchUpdate();
 }
 
 void ModMenu::OnPatchDownloadProgress(const std::string&, float, int, int) { engine::Log::Info("ui", "Updating..."); }

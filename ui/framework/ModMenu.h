@@ -43,15 +43,17 @@ public:
     static constexpr int64_t kRecheckSeconds = 10800;
     static constexpr const char* kHomeBaseScreen = "UI/MainBaseDialog";
 
-    static inline int64_t passUpdateTime = 0;
+    // When the last update check passed (Unix seconds; 0: none this run, i.e. this world).
+    static int64_t& passUpdateTime();
     int32_t hasPatch = 0;
     engine::Ref<engine::Text> versionLabel;
     std::shared_ptr<engine::Template> gameMaster;
     // The frame whose Escape release a back button has answered (one Back per press).
     int64_t escapeFrame = -1;
 
-    static void SetUpdateService(std::shared_ptr<UpdateService> service) { updateService_ = std::move(service); }
-    static UpdateService* GetUpdateService() { return updateService_.get(); }
+    // The current world's update service (installed by its owner; a new world has none).
+    static void SetUpdateService(std::shared_ptr<UpdateService> service);
+    static UpdateService* GetUpdateService();
 
     // Opens the screen template `templatePath` as a dialog over the current page of the scene's
     // module: how a folder opens a screen that a folder above it owns. No module, or a template not in
@@ -83,7 +85,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline std::shared_ptr<UpdateService> updateService_;
 };
 
 // A second module type; nothing opens screens on it.

@@ -56,7 +56,6 @@ protected:
         engine::InstallPhysics2D(*tw.world);
         engine::InstallTweens(*tw.world);
         engine::PathTween::Set2DMode(true);
-        Game::EnemyLinks::Get().Clear();
         StartClient();
 
         engine::GameObject* cam = engine::GameObject::Create("Main Camera");
@@ -75,7 +74,6 @@ protected:
         Game::EventManager::EnemyDestroyed().Register(count);
     }
     ~EnemyWorldTest() override {
-        Game::EnemyLinks::Get().Clear();
         engine::PathTween::Set2DMode(false);
         tw.world.reset();
     }

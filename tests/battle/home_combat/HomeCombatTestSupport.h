@@ -80,8 +80,6 @@ protected:
     }
     ~HomeCombatTest() override {
         tw.reset();
-        Game::EnemyLinks::Get().Clear();
-        Game::HomeCombatLinks::Get().Clear();
     }
 
     // A real weapon rig under a combat place, so that the plane put there fires.

@@ -160,7 +160,7 @@ TEST_F(GameMasterTest, LanguageChoice) {
         engine::GameObject* go = engine::GameObject::Create("GameMaster");
         go->AddComponent<GameMaster>();
         EXPECT_EQ(Localization::Language(), c.expected);
-        EXPECT_EQ(static_cast<bool>(QuibPlugin::UI::TextFontReassign::onFontReq), c.fontHook);
+        EXPECT_EQ(static_cast<bool>(QuibPlugin::UI::TextFontReassign::OnFontReq()), c.fontHook);
         if (c.fontHook) {
             EXPECT_EQ(QuibPlugin::UI::TextFontReassign::FontFor("Fonts/MontserratAlternates-Bold"), "Arial.ttf");
             EXPECT_EQ(QuibPlugin::UI::TextFontReassign::FontFor("Fonts/Other"), "Fonts/Other");

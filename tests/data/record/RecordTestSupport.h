@@ -64,11 +64,6 @@ protected:
         LocalizedDict::UnLoad();
         QuibPlugin::Localization::Localization::SetLanguage(QuibPlugin::Localization::LanguageEnum::unkonwn);
         QuibPlugin::NumberFormat::SetDecimalSeparator('.');
-        QuibPlugin::UI::TextFontReassign::onFontReq = nullptr;
-        GameData::Home() = {};
-        GameData::OnSaveGame().Clear();
-        GameData::LastFlyerTime = 0;
-        GameData::AlreadyShowCombatDialog = false;
         std::error_code ec;
         fs::remove_all(dir, ec);
     }

@@ -47,7 +47,6 @@ protected:
         LocalizedDict::UnLoad();
         QuibPlugin::Localization::Localization::SetLanguage(QuibPlugin::Localization::LanguageEnum::unkonwn);
         QuibPlugin::NumberFormat::SetDecimalSeparator('.');
-        QuibPlugin::UI::TextFontReassign::onFontReq = nullptr;
         std::error_code ec;
         fs::remove_all(root, ec);
     }

@@ -82,9 +82,6 @@ protected:
     ~BoardTest() override {
         tw.reset();  // the world goes before the device it draws with
         engine::Input::SetCurrent(nullptr);
-        BoardLinks::Reset();
-        Vorlash::Utils::Links() = {};
-        Vorlash::Utils::ClearCache();
         GameConfigLoader::SetMaxPlaneCountProvider(nullptr);
     }
 
@@ -142,8 +139,6 @@ protected:
     void Restart(bool saveBoardFirst = true) {
         if (saveBoardFirst) tw->world->SendApplicationPause(true);
         ASSERT_TRUE(engine::PlayerPrefs::Save());
-        BoardLinks::Reset();
-        Vorlash::Utils::ClearCache();
         sounds.clear();
         NewWorld();
         nullDevice.reset();

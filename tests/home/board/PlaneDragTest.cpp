@@ -25,14 +25,14 @@ protected:
 TEST_F(PlaneDragTest, ParkOnAnEmptyPlace) {
     AirPlane* p = Put(2, 0);
     Press(At(0));
-    EXPECT_TRUE(BoardLinks::PlaneIsPress);
+    EXPECT_TRUE(BoardLinks::Get().PlaneIsPress);
     EXPECT_TRUE(p->isPressed());
     EXPECT_EQ(p->sprites[0]->sortingOrder(), AirPlane::kHeldOrder);
     MoveTo(At(0) + Vector3{1.0f, -0.3f, 0});
     EXPECT_TRUE(Near(p->transform()->position(), At(0) + Vector3{1.0f, -0.3f, 0})) << "the plane follows the pointer";
     MoveTo(At(3) + Vector3{0.2f, 0.1f, 0});
     ReleaseAt(At(3) + Vector3{0.2f, 0.1f, 0});
-    EXPECT_FALSE(BoardLinks::PlaneIsPress);
+    EXPECT_FALSE(BoardLinks::Get().PlaneIsPress);
     EXPECT_EQ(p->parkingPlace.get(), Place(3));
     EXPECT_EQ(Place(3)->GetPlane(), p);
     EXPECT_TRUE(Place(0)->IsEmpty());
@@ -91,7 +91,7 @@ TEST_F(PlaneDragTest, SameLevelsMergeIntoTheNextOnTheTargetPlace) {
     EXPECT_EQ(data->UnlockPlaneLevel(), 5);
     EXPECT_TRUE(newPlaneDialogs.empty());
     EXPECT_EQ(sounds.back(), "Merge");
-    EXPECT_FALSE(BoardLinks::PlaneIsPress);
+    EXPECT_FALSE(BoardLinks::Get().PlaneIsPress);
 }
 
 TEST_F(PlaneDragTest, AMergeToANewHighestLevelUnlocksItAndQueuesTheDialog) {
@@ -164,7 +164,7 @@ TEST_F(PlaneDragTest, DismantledOverTheBinForHalfItsPrice) {
     EXPECT_EQ(data->GetTotalCoin(), coins + Decimal(101));
     EXPECT_EQ(sounds, std::vector<std::string>{"Goal"});
     EXPECT_TRUE(Place(3)->IsEmpty());
-    EXPECT_FALSE(BoardLinks::PlaneIsPress);
+    EXPECT_FALSE(BoardLinks::Get().PlaneIsPress);
 
     // Before the tutorial is done the bin takes nothing.
     data->CombatHelp = false;
@@ -181,7 +181,7 @@ TEST_F(PlaneDragTest, PressesAreIgnoredWhileADialogIsOpen) {
     AirPlane* p = Put(2, 0);
     Drag(At(0), At(2));
     EXPECT_EQ(Place(0)->GetPlane(), p);
-    EXPECT_FALSE(BoardLinks::PlaneIsPress);
+    EXPECT_FALSE(BoardLinks::Get().PlaneIsPress);
     EXPECT_TRUE(sounds.empty()) << "nothing was held, so nothing flies back";
     dialog = false;
     Drag(At(0), At(2));
@@ -243,7 +243,7 @@ TEST_F(PlaneDragTest, AHeldPlaneIsNeverMergedAway) {
     EXPECT_FALSE(b->isMerging());
     MoveTo(Off());
     ReleaseAt(Off());
-    EXPECT_FALSE(BoardLinks::PlaneIsPress);
+    EXPECT_FALSE(BoardLinks::Get().PlaneIsPress);
     b->Merge(c, true);
     Seconds(0.7);
     EXPECT_EQ(LevelAt(1), 3) << "an automatic merge lands on the first plane's place";
@@ -254,10 +254,10 @@ TEST_F(PlaneDragTest, AHeldPlaneIsNeverMergedAway) {
 TEST_F(PlaneDragTest, AHeldPlaneThatLeavesTheBoardLetsGoOfTheScreen) {
     AirPlane* a = Put(2, 0);
     Press(At(0));
-    ASSERT_TRUE(BoardLinks::PlaneIsPress);
+    ASSERT_TRUE(BoardLinks::Get().PlaneIsPress);
     engine::Destroy(a->gameObject());
     Frames(1);
-    EXPECT_FALSE(BoardLinks::PlaneIsPress);
+    EXPECT_FALSE(BoardLinks::Get().PlaneIsPress);
 }
 
 TEST_F(PlaneDragTest, BuyingWithTooFewCoinsSpendsNothing) {

@@ -55,7 +55,6 @@ protected:
     ~HomeSceneTest() override {
         tw.reset();
         engine::Input::SetCurrent(nullptr);
-        ResetLinks();
     }
 
     // Starts the scene "Main" over `device` (null: a null device of 1080x1920).
@@ -88,16 +87,9 @@ protected:
     void Restart(engine::RenderDevice* device = nullptr) {
         tw->world->SendApplicationPause(true);
         ASSERT_TRUE(engine::PlayerPrefs::Save());
-        ResetLinks();
         NewWorld();
         nullDevice.reset();
         Boot(device);
-    }
-    static void ResetLinks() {
-        BoardLinks::Reset();
-        Vorlash::Utils::Links() = {};
-        Vorlash::Utils::ClearCache();
-        HomeController::rewardPaidFor = 0;
     }
 
     // ---- Frames and pointer ----

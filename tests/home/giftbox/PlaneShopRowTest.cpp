@@ -6,7 +6,10 @@
 #include <tuple>
 #include <vector>
 
+#include "data/events/CurrencyController.h"
+#include "home/board/BoardLinks.h"
 #include "home/board/GiftBoxTypes.h"
+#include "home/board/HomeController.h"
 #include "home/shop/PlaneItem.h"
 #include "ui/widgets/SimpleScroller.h"
 #include "tests/home/board/BoardTestSupport.h"
@@ -15,14 +18,7 @@ namespace {
 
 class PlaneShopRowTest : public board_test::BoardTest {
 protected:
-    PlaneShopRowTest() {
-        RegisterGiftBoxTypes();
-        PlaneItem::AdPlaneIndex = -1;
-    }
-    ~PlaneShopRowTest() override {
-        PlaneItem::AdPlaneIndex = -1;
-        PlaneItem::checkAndSpawnNewPlane = nullptr;
-    }
+    PlaneShopRowTest() { RegisterGiftBoxTypes(); }
 };
 
 void Bind(PlaneItem* row, const PlaneInfo& info) {
@@ -53,7 +49,7 @@ TEST_F(PlaneShopRowTest, BuyModePerLevel) {
         Vorlash::Utils::ClearCache();
         engine::PlayerPrefs::DeleteAll();
         for (int i = 0; i < c.shopBuys; ++i) Vorlash::Utils::SetPrice(c.level - 1, true);
-        PlaneItem::AdPlaneIndex = c.adIndex;
+        PlaneItem::AdPlaneIndex() = c.adIndex;
         EXPECT_EQ(PlaneItem::Visible(c.level - 1, c.unlock), c.expected);
     }
 }
@@ -86,15 +82,19 @@ TEST_F(PlaneShopRowTest, RowShowsPriceAndLockForItsMode) {
         EXPECT_EQ(row->buyBtn->activeSelf(), c.buy);
         EXPECT_EQ(row->adBtn->activeSelf(), c.ad);
     }
-    // A locked row does nothing when clicked; a coin row buys with a box.
-    std::vector<std::tuple<int, bool, bool, bool>> bought;
-    PlaneItem::checkAndSpawnNewPlane = [&](int i, bool box, bool ruby, bool free) { bought.emplace_back(i, box, ruby, free); };
+    // The rows buy through the home screen controller: a locked row does nothing when clicked; a
+    // diamond row pays its diamonds and drops a box of its plane.
+    engine::GameObject::Create("HomeController")->AddComponent<HomeController>();
+    std::vector<int> boxes;
+    BoardLinks::Get().spawnBox = [&](ParkingPlace*, int index, bool, float) { boxes.push_back(index); };
+    const int price = Vorlash::Utils::GetPriceRuby(6);
+    Game::CurrencyController::SetRuby(price + 3);
     row->BuyPlaneClick();
-    EXPECT_TRUE(bought.empty());
+    EXPECT_TRUE(boxes.empty());
     Bind(row, PlaneInfo(6, 0.5f));
     row->BuyPlaneClick();
-    ASSERT_EQ(bought.size(), 1u);
-    EXPECT_EQ(bought[0], std::make_tuple(6, true, true, false));
+    EXPECT_EQ(boxes, std::vector<int>{6});
+    EXPECT_EQ(Game::CurrencyController::GetRuby(), 3);
 }
 
 }  // namespace

@@ -119,10 +119,10 @@ TEST_F(ModMenuTest, UpdateListenerChecksAfterThreeHoursAndCarriesThePatchStateTo
     world().SendApplicationPause(false);  // no check passed yet: no re-check
     EXPECT_TRUE(updates->checks.empty());
 
-    UI::ModMenu::passUpdateTime = now - 10800;
+    UI::ModMenu::passUpdateTime() = now - 10800;
     world().SendApplicationPause(false);
     EXPECT_TRUE(updates->checks.empty());
-    UI::ModMenu::passUpdateTime = now - 10801;
+    UI::ModMenu::passUpdateTime() = now - 10801;
     world().SendApplicationPause(true);  // pausing does nothing
     EXPECT_TRUE(updates->checks.empty());
     world().SendApplicationPause(false);
@@ -138,7 +138,7 @@ TEST_F(ModMenuTest, UpdateListenerChecksAfterThreeHoursAndCarriesThePatchStateTo
 
     // A passed check without a patch only stamps the time.
     menu->OnPassUpdate();
-    EXPECT_EQ(UI::ModMenu::passUpdateTime, now);
+    EXPECT_EQ(UI::ModMenu::passUpdateTime(), now);
     EXPECT_EQ(menu->hasPatch, 0);
 
     menu->OnFindPatchUpdate("p1", 2048);

@@ -119,11 +119,8 @@ public:
         if (fs::is_directory(SKY_GENERATED_RESOURCES)) roots.push_back(SKY_GENERATED_RESOURCES);
         engine::Resources::SetRoots(roots);
         HookLog().clear();
-        UI::ModMenu::passUpdateTime = 0;
     }
     void TearDown() override {
-        UI::ModMenu::SetUpdateService(nullptr);
-        UI::ModMenu::passUpdateTime = 0;
         engine::Input::SetCurrent(nullptr);
         tw.world.reset();  // graphics hold textures of the device
         device.reset();
