@@ -26,6 +26,10 @@
 #include "data/tables/GameConfigLoader.h"
 #include "data/record/GameData.h"
 #include "data/events/CurrencyController.h"
+#include "data/events/EventManager.h"
+#include "data/lucky_spin/LuckySpinService.h"
+#include "data/sign_in/DailySign.h"
+#include "data/tasks/DailyTask.h"
 #include "tests/home/controller/HomeSceneTest.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/ModMenu.h"
@@ -51,6 +55,11 @@ protected:
             if (auto* f = go->GetComponent<FlightItem>()) out.push_back(f);
         });
         return out;
+    }
+    static int Planes() {
+        int n = 0;
+        for (int i = 0; i < 15; ++i) n += LevelAt(i) > 0;
+        return n;
     }
     std::string PriceText() {
         HomeController* h = HomeController::Ins();
@@ -114,6 +123,64 @@ TEST_F(HomeScreenTest, BuyingWithTooFewCoinsShowsTheToastAndChangesNothing) {
     EXPECT_EQ(Levels(), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(data->GetTotalCoin(), engine::Decimal(0));
     EXPECT_EQ(PriceText(), price);
+}
+
+// A new player's tutorial: the buy button is handed back only at the two buy steps and at the end,
+// never at once after the second plane of a step.
+TEST_F(HomeScreenTest, TheBuyTutorialHandsTheButtonBackAtItsSteps) {
+    GameData* data = GameData::Ins();
+    HomeController* home = HomeController::Ins();
+    ASSERT_FALSE(data->IsGuideDone());
+    Seconds(0.5);
+    Tap(kBuy);
+    Tap(kBuy);
+    Seconds(1);
+    EXPECT_FALSE(home->CanBuy) << "the merge step";
+    Tap(kBuy);
+    Seconds(0.5);
+    EXPECT_EQ(Levels(), "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    Drag(0, 1);  // the new-plane dialog closes: the first combat step
+    Seconds(1);
+    EXPECT_FALSE(home->CanBuy) << "the first combat step";
+    Drag(1, 10);
+    Seconds(1);
+    EXPECT_TRUE(home->CanBuy) << "the second buy step";
+    Tap(kBuy);
+    Tap(kBuy);
+    Seconds(1);
+    EXPECT_TRUE(data->BuyHelp2);
+    EXPECT_FALSE(home->CanBuy) << "the second combat step";
+    Drag(0, 11);
+    Seconds(1);
+    EXPECT_FALSE(home->CanBuy) << "the second combat step, again";
+    Drag(1, 12);
+    Seconds(1);
+    EXPECT_TRUE(data->IsGuideDone());
+    EXPECT_TRUE(home->CanBuy) << "the tutorial's end";
+    const int planes = Planes();
+    Tap(kBuy);
+    Seconds(0.5);
+    EXPECT_EQ(Planes(), planes + 1);
+}
+
+// The pack button's red point stands for the task, sign-in and spin points: it follows a finished task.
+TEST_F(HomeScreenTest, APackedRedPointFollowsTheTaskPoint) {
+    PackButton* pack = PackButton::Ins();
+    HomeController* home = HomeController::Ins();
+    ASSERT_NE(pack, nullptr);
+    if (!DailyTask::Ins()) engine::GameObject::Create("DailyTask")->AddComponent<DailyTask>();
+    ASSERT_NE(DailyTask::Ins(), nullptr);
+    if (DailySign* sign = DailySign::Ins()) sign->canSignToday = false;
+    if (LuckySpinService* spin = LuckySpinService::Ins()) spin->freeSpin = false;
+    DailyTask::Ins()->hasReward = false;
+    PackButton::Recheck();
+    ASSERT_FALSE(pack->redPoint->activeSelf());
+    Seconds(0.5);  // the controller listens a moment after its start
+    DailyTask::Ins()->hasReward = true;
+    Game::EventManager::TaskComplete().Trigger();
+    Frames(1);
+    EXPECT_TRUE(home->taskRedPoint->activeSelf());
+    EXPECT_TRUE(pack->redPoint->activeSelf());
 }
 
 TEST_F(HomeScreenTest, ReturnRewardIsPaidOncePerBattle) {
@@ -249,11 +316,6 @@ protected:
         PointerAt({p.x, p.y}, true);
         PointerAt({p.x, p.y}, false);
         Seconds(0.5);
-    }
-    int Planes() {
-        int n = 0;
-        for (int i = 0; i < 15; ++i) n += LevelAt(i) > 0;
-        return n;
     }
     // The last banner call to the native module: "showBannerAds", "hideBannerAds" or "".
     std::string LastBannerCall() {
