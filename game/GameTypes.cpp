@@ -14,6 +14,7 @@
 #include "engine/ui/UIModule.h"
 #include "foundation/FoundationTypes.h"
 #include "home/HomeTypes.h"
+#include "meta/shop/ShopTypes.h"
 #include "platform/client/PlatformTypes.h"
 #include "ui/UiTypes.h"
 
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
     RegisterUiTypes();
     RegisterBattleTypes();
     RegisterHomeTypes();
+    RegisterShopTypes();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "foundation/localization/ShowByLang.h"
+#include "foundation/localization/TextLocalizedHelper.h"
 
 namespace QuibPlugin::Localization {
 
@@ -12,6 +13,11 @@ void RegisterFoundationLocalizationTypes() {
         .Field("langs", &ShowByLang::langs)
         .Field("show", &ShowByLang::show)
         .Field("Targets", &ShowByLang::Targets);
+    engine::TypeRegistry::Get()
+        .Class<TextLocalizedHelper>("TextLocalizedHelper")
+        .Base<engine::MonoBehaviour>()
+        .Field("Key", &TextLocalizedHelper::Key)
+        .Field("Platform", &TextLocalizedHelper::Platform);
 }
 
 }  // namespace QuibPlugin::Localization

@@ -112,7 +112,7 @@ public:
     static constexpr const char* kSettingDialog = "UI/SettingDialog";
     static constexpr const char* kShopDialog = "UI/ShopDialog";
     static constexpr const char* kLuckySpinDialog = "UI/LuckySpinDialog";
-    static constexpr const char* kRubyShop = "UI/RubyShop";
+    static constexpr const char* kRubyShop = "UI/ShopRuby";
     static constexpr const char* kSignDialog = "UI/SignDialog";
     void ShowSavingPotDialog();
     void ShowTaskDialog();

@@ -15,12 +15,14 @@
 #include "tools/artgen/ResourceWriter.h"
 #include "tools/artgen/SoundArt.h"
 #include "tools/artgen/UiArt.h"
+#include "tools/artgen/MetaArt.h"
 
 namespace artgen {
 
 void Generator::Generate(ResourceWriter& out) {
     std::vector<std::function<void(ResourceWriter&)>> jobs = {
         PlaneArt::Write, IconArt::Write, UiArt::Write, HudIconArt::Write, BattleArt::Write, EnemyArt::Write, BulletArt::Write, MapArt::WriteClouds, SoundArt::Write,
+        MetaArt::Write,
     };
     for (int i = 0; i < kMapCount; ++i) jobs.push_back([i](ResourceWriter& w) { MapArt::WriteMap(w, i); });
     // Every job draws into its own canvases and writes its own files: they run side by side.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "tools/artgen/HudIconArt.h"
+#include "tools/artgen/MetaArt.h"
 
 namespace artgen {
 
@@ -32,6 +33,7 @@ std::vector<std::string> SingleSpritePaths() {
         "Sprites/UI/ArrowRight", "Sprites/UI/Heart", "Sprites/UI/Energy", "Sprites/UI/BonusStar", "Sprites/Battle/Explosion",
     };
     for (const std::string& p : HudIconArt::SpritePaths()) paths.push_back(p);
+    for (const std::string& p : MetaArt::SpritePaths()) paths.push_back(p);
     for (int w = kFirstWeapon; w <= kLastWeapon; ++w) paths.push_back(fmt::format("Sprites/Bullet/Bullet_{}", w));
     for (int i = 1; i <= kEnemyCount; ++i) paths.push_back(fmt::format("Sprites/Enemy/Enemy_{}", i));
     for (int i = 1; i <= kBossCount; ++i) paths.push_back(fmt::format("Sprites/Boss/Boss_{}", i));

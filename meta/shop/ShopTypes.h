@@ -1,0 +1,4 @@
+#pragma once
+// Registers the shop screens and their cells (ShopDialog, AirlineItem, RubyShop, RubyItem). Called
+// once by the composition root after the layers below; repeated calls do nothing.
+void RegisterShopTypes();

@@ -1,0 +1,98 @@
+#include "platform/modules/IAPModule.h"
+
+#include <algorithm>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+#include "foundation/update/UResources.h"
+#include "platform/client/Client.h"
+#include "platform/native/NativeModule.h"
+
+namespace GameClient {
+
+namespace {
+constexpr std::string_view kLog = "IAPModule";
+using QuibPlugin::Data::Json::JArray;
+using QuibPlugin::Data::Json::JArrayPtr;
+using QuibPlugin::Data::Json::JObject;
+using QuibPlugin::Data::Json::JObjectPtr;
+}  // namespace
+
+IAPProduct::IAPProduct(const JObjectPtr& order, const std::string& payType) {
+    if (!order) return;
+    PayOrder = order;
+    ID = order->Get("ID")->OptInt(0);
+    auto info = order->Get("info");
+    Name = info->Get("name")->OptString("");
+    Desc = info->Get("desc")->OptString("");
+    ImgName = info->Get("img")->OptString("");
+    Type = static_cast<IAPProductType>(info->Get("type")->OptInt(0)) == IAPProductType::NonConsumable
+               ? IAPProductType::NonConsumable
+               : IAPProductType::Consumable;
+    Goods = order->Get("payload")->OptArray(std::make_shared<JArray>());
+    CNPrice = order->Get("cnPrice")->OptFloat(0);
+    USPrice = order->Get("usPrice")->OptFloat(0);
+    OrderIndex = order->Get("orderIndex")->OptInt(0);
+    OtherInfo = std::make_shared<JObject>();
+    OtherInfo->Set("productType", static_cast<int32_t>(Type));
+    OtherInfo->Set("desc", Desc);
+    OtherInfo->Set("payType", payType);
+}
+
+void IAPProduct::Consumable(GoodsCallback callback, bool isOnline) const {
+    Client* client = Client::Ins();
+    NativeModule* native = client ? client->Native : nullptr;
+    if (!PayOrder || !native) {
+        engine::Log::Warning(kLog, "product {} cannot be bought: {}", ID, PayOrder ? "no native module" : "no pay order");
+        if (callback) callback(nullptr);
+        return;
+    }
+    auto order = std::make_shared<JObject>();
+    order->Set("ID", ID);
+    order->Set("count", 1);
+    order->Set("info", OtherInfo ? OtherInfo : std::make_shared<JObject>());
+    JArrayPtr goods = Goods;
+    native->Order(order, [callback = std::move(callback), goods, isOnline, id = ID](JObjectPtr answer) {
+        if (!callback) return;
+        if (!answer) {
+            engine::Log::Info(kLog, "product {}: the store answered no purchase", id);
+            callback(nullptr);
+            return;
+        }
+        callback(isOnline ? std::make_shared<JArray>() : (goods ? goods : std::make_shared<JArray>()));
+    });
+}
+
+void IAPModule::UpdateProducts(std::function<void()> cb) {
+    Products.clear();
+    Client* client = Client::Ins();
+    const std::string payType = client && client->Config ? client->Config->TypeName : std::string();
+    std::shared_ptr<engine::TextAsset> text = UResources::Load<engine::TextAsset>(kCatalogResource);
+    auto list = text ? QuibPlugin::Data::Json::JToken::OptParse(text->text(), nullptr) : nullptr;
+    JArrayPtr orders = list ? list->OptArray(nullptr) : nullptr;
+    if (!orders) {
+        engine::Log::Error(kLog, "the order list \"{}\" is {}: the catalogue is empty", kCatalogResource,
+                           text ? "not a JSON array" : "missing");
+    } else {
+        for (const auto& token : *orders) {
+            JObjectPtr order = token ? token->OptObject(nullptr) : nullptr;
+            if (!order) continue;
+            IAPProduct product(order, payType);
+            if (Products.count(product.ID))
+                engine::Log::Warning(kLog, "the order list names product {} twice: the later order is kept", product.ID);
+            Products[product.ID] = std::move(product);
+        }
+    }
+    if (cb) cb();
+}
+
+std::vector<IAPProduct> IAPModule::GetProductList() const {
+    std::vector<IAPProduct> list;
+    list.reserve(Products.size());
+    for (const auto& [id, p] : Products) list.push_back(p);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const IAPProduct& a, const IAPProduct& b) { return a.OrderIndex < b.OrderIndex; });
+    return list;
+}
+
+}  // namespace GameClient

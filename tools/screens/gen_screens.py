@@ -1,0 +1,14 @@
+#!/usr/bin/env python3
+"""Writes the meta-game's screen templates into resources/UI (run from anywhere):
+    tools/screens/gen_screens.py
+The templates are committed; run this after changing a generator and commit both."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import shop  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
+
+if __name__ == "__main__":
+    shop.write_all(ROOT)

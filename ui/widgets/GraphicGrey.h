@@ -1,0 +1,20 @@
+#pragma once
+// GraphicGrey: the grey look of disabled controls: a graphic drawn with the toolkit's grey material
+// ("UI/Default-Grey", which desaturates its colours), and a button made non-interactable with every
+// active image under it greyed (or made interactable again with the default material). Stateless;
+// main thread only.
+#include "engine/ui/UIMaterial.h"
+
+namespace engine {
+class Button;
+class Graphic;
+}  // namespace engine
+
+class GraphicGrey {
+public:
+    // The grey material when `grey`, else `originMaterial` (null: the toolkit's default).
+    static void SetGreyMaterail(engine::Graphic* image, bool grey, engine::UIMaterialPtr originMaterial = nullptr);
+    static bool IsGrey(const engine::Graphic* image);
+    // Interactable exactly when `enable`; every active image under the button greyed when not.
+    static void SetBtnDisableGrey(engine::Button* btn, bool enable);
+};
