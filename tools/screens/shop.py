@@ -45,7 +45,7 @@ def plane_item():
             node("Hui", rect((160, 160), (110, 0), anchor=(0, 0.5)),
                  children=[node("Plane", rect((160, 160)), image(color=[0.1, 0.12, 0.2, 0.85]))], scale=1.7),
             bar_bg("Speed", 30, "ShopDialog_FiringRate", "Fire rate"),
-            bar_bg("Earnings", -55, "ShopDialog_Earnings", "Earnings"),
+            bar_bg("Earnings", -55, "ShopDialog_Harm", "Damage"),
             node("Buy", rect((250, 120), (-20, 0), anchor=(1, 0.5), pivot=(1, 0.5)), image("Sprites/UI/ButtonGreen", sliced=True, raycast=True),
                  button(("", "PlaneItem", "BuyPlaneClick")),
                  children=[node("Currency", rect((60, 60), (-70, 0)),
