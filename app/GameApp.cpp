@@ -1,16 +1,15 @@
 #include "app/GameApp.h"
-#include "game/GameTypes.h"
 
-#include <SDL.h>
 #include <dirent.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
-#include <vector>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/assets/Application.h"
 #include "engine/assets/AssetTypes.h"
@@ -22,28 +21,32 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/storage/DataFolders.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptInputSource.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/UIModule.h"
-#include "engine/input/ScriptInputSource.h"
+#include "engine/storage/DataFolders.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UIModule.h"
+#include "foundation/core/GameSettings.h"
 #include "foundation/localization/LString.h"
 #include "foundation/localization/LocalizedUtil.h"
+#include "game/GameTypes.h"
 #include "ui/widgets/CommonTip.h"
 
 namespace app {
 namespace {
+
 constexpr const char* kGameName = "skymerge";
-// The design resolution every screen and script point is given in.
-constexpr float kDesignWidth = 1080;
-constexpr float kDesignHeight = 1920;
+// Headless runs are deterministic: game time advances one target frame per frame.
+constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+constexpr float kDesignWidth = GameSettings::kDesignWidth;
+constexpr float kDesignHeight = GameSettings::kDesignHeight;
 
 std::string DefaultResources() {
 #ifdef SKY_SOURCE_DIR
@@ -80,48 +83,95 @@ Folder CheckFolder(const std::string& path, std::string_view what) {
     ::closedir(dir);
     return Folder::Readable;
 }
-}  // namespace
 
-int RunGame(const AppOptions& o) {
-    engine::Log::SetLevel(o.logLevel);
-    std::string resources = o.resources.empty() ? DefaultResources() : o.resources;
-    if (CheckFolder(resources, "resources") != Folder::Readable) return 1;
-    engine::DataFolders folders;
+// The resources folder and the player's data folders; false (logged) when one cannot be used.
+bool OpenFolders(const AppOptions& o, std::string& resources, engine::DataFolders& folders) {
+    resources = o.resources.empty() ? DefaultResources() : o.resources;
+    if (CheckFolder(resources, "resources") != Folder::Readable) return false;
     if (!folders.Init(kGameName, resources, o.dataDir)) {
         engine::Log::Error("app", "cannot use data folder \"{}\"", folders.userData());
-        return 1;
+        return false;
     }
+    return true;
+}
 
-    // Headless runs are deterministic: a fixed step of one target frame per frame.
+// The input a script gives (a headless run, or a window driven by a test); the window adds its own
+// events once it is open.
+struct InputSources {
+    engine::InputState state;
+    std::unique_ptr<engine::ScriptInputSource> script;
+    std::unique_ptr<engine::SdlInputSource> window;
+    bool scriptTakesPictures = false;
+
+    bool LoadScript(const std::string& path) {
+        if (path.empty()) return true;
+        script = std::make_unique<engine::ScriptInputSource>(kDesignHeight);
+        if (!script->Load(path)) return false;
+        for (const auto& e : script->events())
+            scriptTakesPictures = scriptTakesPictures || e.kind == engine::ScriptEvent::Kind::Screenshot;
+        return true;
+    }
+};
+
+// The render device: a window; headless, an offscreen surface when pictures are asked for (drawn
+// only on their frames), else the null device, which still loads every image (sizes, pivots, atlas
+// rectangles), so that every sprite exists headless as in the window. Null (logged) on failure.
+std::unique_ptr<engine::RenderDevice> OpenRenderDevice(const AppOptions& o, bool takesPictures,
+                                                       engine::SdlRenderDevice*& window) {
+    window = nullptr;
+    if (!o.headless) {
+        engine::SdlWindowConfig cfg;
+        cfg.title = "SkyMerge";
+        cfg.windowWidth = o.width;
+        cfg.windowHeight = o.height;
+        cfg.designWidth = GameSettings::kDesignWidth;
+        cfg.designHeight = GameSettings::kDesignHeight;
+        auto device = engine::SdlRenderDevice::OpenWindow(cfg);
+        if (!device)
+            engine::Log::Error("app", "no window could be opened; run with --headless where there is no display");
+        window = device.get();
+        return device;
+    }
+    if (takesPictures) return engine::SdlRenderDevice::CreateOffscreen(GameSettings::kDesignWidth, GameSettings::kDesignHeight);
+    return std::make_unique<engine::NullRenderDevice>(GameSettings::kDesignWidth, GameSettings::kDesignHeight);
+}
+
+std::unique_ptr<engine::World> MakeWorld(bool headless) {
     std::unique_ptr<engine::FrameClock> clock;
-    if (o.headless) clock = std::make_unique<engine::ManualFrameClock>(1.0 / 60.0);
+    if (headless) clock = std::make_unique<engine::ManualFrameClock>(kHeadlessFrameSeconds);
     else clock = std::make_unique<engine::SystemFrameClock>();
-    engine::World world(std::move(clock), std::make_unique<engine::SystemWallClock>(),
-                        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    engine::PrefStore& prefs = engine::PlayerPrefs::Open(folders.PrefsFile());
-    engine::Log::Info("app", "data folder {}", folders.userData());
-    // Found now, not at the first save: the player is told before playing for nothing.
-    const bool dataWritable = prefs.CheckWritable();
+    return std::make_unique<engine::World>(
+        std::move(clock), std::make_unique<engine::SystemWallClock>(),
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
 
-    // Modules.
-    game::RegisterGameTypes();
+// The resources folder and the generated art as the places every asset is looked up; false (logged)
+// when the art is there but unreadable, or the start scene is not found.
+bool UseResources(const std::string& resources, const std::string& scene) {
     std::vector<std::string> roots{resources};
 #ifdef SKY_GENERATED_RESOURCES
     {
         std::error_code ec;
         // Not built (a source tree without art) is allowed; there but unreadable is not.
         if (std::filesystem::exists(SKY_GENERATED_RESOURCES, ec) || ec) {
-            if (CheckFolder(SKY_GENERATED_RESOURCES, "generated art") != Folder::Readable) return 1;
+            if (CheckFolder(SKY_GENERATED_RESOURCES, "generated art") != Folder::Readable) return false;
             roots.push_back(SKY_GENERATED_RESOURCES);
         }
     }
 #endif
     engine::Resources::SetRoots(roots);
-    if (!engine::SceneExists(o.scene)) {
+    if (!engine::SceneExists(scene)) {
         engine::Log::Error("app", "the start scene \"{}\" is not in the resources folder \"{}\" (is it the game's "
-                           "resources folder?)", o.scene, resources);
-        return 1;
+                           "resources folder?)", scene, resources);
+        return false;
     }
+    return true;
+}
+
+// The game's types and rules, the data paths, and every module of the world.
+engine::RenderSystem& InstallModules(engine::World& world, const engine::DataFolders& folders,
+                                     const AppOptions& o, engine::RenderDevice& device) {
+    game::RegisterGameTypes();
     engine::Application::SetPersistentDataPath(folders.persistentData());
     engine::Application::SetStreamingAssetsPath(folders.streamingAssets());
     engine::Application::SetProductName(kGameName);
@@ -132,125 +182,141 @@ int RunGame(const AppOptions& o) {
     if (o.headless) audio = std::make_unique<engine::NullAudioDevice>();
     else audio = std::make_unique<engine::SdlAudioDevice>();
     engine::InstallAudio(world, std::move(audio));
-
-    // Input: a script drives a headless run (and may drive a window); a window adds its events.
-    engine::InputState input;
-    engine::Input::SetCurrent(&input);
-    std::unique_ptr<engine::ScriptInputSource> script;
-    bool scriptShoots = false;
-    if (!o.script.empty()) {
-        script = std::make_unique<engine::ScriptInputSource>(kDesignHeight);
-        if (!script->Load(o.script)) return 1;
-        for (const auto& e : script->events())
-            scriptShoots = scriptShoots || e.kind == engine::ScriptEvent::Kind::Screenshot;
-    }
-
-    // Rendering: a window; headless, an offscreen surface only when a picture is asked for.
-    std::unique_ptr<engine::SdlRenderDevice> device;
-    if (!o.headless) {
-        engine::SdlWindowConfig cfg;
-        cfg.title = "SkyMerge";
-        cfg.windowWidth = o.width;
-        cfg.windowHeight = o.height;
-        cfg.designWidth = static_cast<int>(kDesignWidth);
-        cfg.designHeight = static_cast<int>(kDesignHeight);
-        device = engine::SdlRenderDevice::OpenWindow(cfg);
-        if (!device) {
-            engine::Log::Error("app", "no window could be opened; run with --headless where there is no display");
-            return 1;
-        }
-    } else if (!o.screenshot.empty() || scriptShoots) {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        device = engine::SdlRenderDevice::CreateOffscreen(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
-        if (!device) return 1;
-    }
-    engine::RenderSystem& rendering = engine::InstallRendering(world, device.get());
+    engine::RenderSystem& rendering = engine::InstallRendering(world, &device);
+    // Headless, drawing is only for pictures: a software render costs far more than the game.
+    rendering.SetDrawOnlyForScreenshots(o.headless);
     engine::InstallUI(world);
-    if (!device) rendering.SetHeadlessScreenSize(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
     // Pointer hits on colliders go through the main camera.
     engine::Physics2D::SetScreenToWorld([](engine::Vector2 s) {
         engine::Camera* c = engine::Camera::main();
         return c ? engine::Vector2(c->ScreenToWorldPoint({s.x, s.y, 0})) : s;
     });
+    game::ConfigureWorld(world);
+    return rendering;
+}
 
-    std::unique_ptr<engine::SdlInputSource> windowInput;
-    if (!o.headless) {
-        engine::SdlRenderDevice* dev = device.get();
-        windowInput = std::make_unique<engine::SdlInputSource>(
-            kDesignHeight, [dev](engine::Vector2 p) { return dev->WindowToDesign(p); });
-        // Typed text reaches the focused input field.
-        windowInput->SetEventHook([](const SDL_Event& e) {
-            if (e.type == SDL_TEXTINPUT) engine::InputField::SendTextInput(e.text.text);
-        });
+// What ends a run: the player quitting (the window closed, a script's quit, the game's own quit) or
+// the budget of frames or seconds (of game time headless, of real time in a window) spent.
+class RunEnd {
+public:
+    RunEnd(const AppOptions& o, engine::World& world)
+        : o_(o), world_(world), start_(std::chrono::steady_clock::now()) {}
+
+    // Whether the run is over once `frames` frames have run.
+    bool Over(long frames) const {
+        return quitRequested || engine::Application::quitRequested() || BudgetSpent(frames);
     }
-    bool textInput = false;
-    bool quit = false;
-    world.AddHook(engine::FramePhase::Input, [&] {
-        input.BeginFrame();
-        int frame = static_cast<int>(world.time().frameCount);
-        if (windowInput) windowInput->Poll(frame, input);
-        if (script) script->Poll(frame, input);
-        if (input.QuitRequested()) quit = true;
-        if (auto p = input.TakePauseRequest()) world.SendApplicationPause(*p);
-        if (auto shot = input.TakeScreenshotRequest()) rendering.RequestScreenshot(*shot);
-        if (device && input.GetKeyDown(engine::KeyCode::F11)) device->ToggleFullscreen();
-        if (windowInput) {
-            bool wanted = engine::InputField::focused() != nullptr;
-            if (wanted != textInput) {
-                textInput = wanted;
-                if (wanted) SDL_StartTextInput();
-                else SDL_StopTextInput();
-            }
-        }
+    bool BudgetSpent(long frames) const {
+        if (o_.frames && frames >= *o_.frames) return true;
+        if (!o_.seconds) return false;
+        const double elapsed = o_.headless
+                                   ? world_.time().unscaledTime
+                                   : std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        return elapsed + 1e-9 >= *o_.seconds;
+    }
+
+    bool quitRequested = false;
+
+private:
+    const AppOptions& o_;
+    engine::World& world_;
+    std::chrono::steady_clock::time_point start_;
+};
+
+// Polls the sources at the start of every frame and passes their requests on.
+void HookInput(engine::World& world, InputSources& input, engine::RenderSystem& rendering,
+               engine::SdlRenderDevice* window, RunEnd& end) {
+    world.AddHook(engine::FramePhase::Input, [&world, &input, &rendering, window, &end] {
+        input.state.BeginFrame();
+        const int frame = static_cast<int>(world.time().frameCount);
+        if (input.window) input.window->Poll(frame, input.state);
+        if (input.script) input.script->Poll(frame, input.state);
+        if (input.state.QuitRequested()) end.quitRequested = true;
+        if (auto p = input.state.TakePauseRequest()) world.SendApplicationPause(*p);
+        if (auto shot = input.state.TakeScreenshotRequest()) rendering.RequestScreenshot(*shot);
+        if (window && input.state.GetKeyDown(engine::KeyCode::F11)) window->ToggleFullscreen();
     });
+}
 
-    world.LoadScene(o.scene);
-    world.Frame(0.0);  // builds the start scene at the end of this first, empty frame
-    if (!dataWritable) CommonTip::Show(LocalizedUtil::t(LString::DataFolderNotWritable));
-    // A cold start counts as coming to the foreground, as on the phone.
-    world.SendApplicationFocus(true);
-    world.SendApplicationPause(false);
-
-    const auto start = std::chrono::steady_clock::now();
+// Runs frames until the run ends; returns how many ran. The last frame is known before it is drawn
+// (after the game's update), so that --screenshot pictures that very frame.
+long RunFrames(engine::World& world, engine::RenderSystem& rendering, const AppOptions& o, const RunEnd& end) {
     long frames = 0;
-    while (!quit && !engine::Application::quitRequested()) {
-        if (o.frames && frames >= *o.frames) break;
-        if (o.seconds) {
-            double elapsed = o.headless ? world.time().unscaledTime
-                                        : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (elapsed + 1e-9 >= *o.seconds) break;
-        }
-        auto frameStart = std::chrono::steady_clock::now();
+    bool last = end.Over(0);
+    const int hook = world.AddHook(engine::FramePhase::Render, [&] {
+        last = end.Over(frames + 1);
+        if (last && !o.screenshot.empty()) rendering.RequestScreenshot(o.screenshot);
+    }, -1000);
+    while (!last) {
+        const auto frameStart = std::chrono::steady_clock::now();
         world.Frame();
         ++frames;
-        int fps = engine::Time::targetFrameRate();
+        const int fps = engine::Time::targetFrameRate();
         if (!o.headless && fps > 0) {
-            auto budget = std::chrono::duration<double>(1.0 / fps);
-            auto spent = std::chrono::steady_clock::now() - frameStart;
+            const auto budget = std::chrono::duration<double>(1.0 / fps);
+            const auto spent = std::chrono::steady_clock::now() - frameStart;
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
         }
     }
+    world.RemoveHook(hook);
+    if (!o.screenshot.empty() && frames == 0)
+        engine::Log::Error("app", "no frame ran: no picture written to {}", o.screenshot);
+    return frames;
+}
 
-    bool shotWritten = true;
-    if (!o.screenshot.empty()) {
-        if (!device) {
-            engine::Log::Error("app", "no picture to write: rendering is off");
-            shotWritten = false;
-        } else if (device->SavePng(o.screenshot)) {
-            engine::Log::Info("app", "last frame written to {}", o.screenshot);
-        } else {
-            engine::Log::Error("app", "the last frame could not be written to {}", o.screenshot);
-            shotWritten = false;
-        }
-    }
+// As a player closing the game: pause and quit hooks, then the preference store saved.
+bool Close(engine::World& world, const AppOptions& o, long frames) {
     world.SendApplicationPause(true);
     world.SendApplicationQuit();
-    bool saved = engine::PlayerPrefs::Save();
-    engine::Input::SetCurrent(nullptr);
+    const bool saved = engine::PlayerPrefs::Save();
     engine::Log::Info("app", "ran {} frames, {:.2f} s of game time, scene \"{}\"{}; preferences {}", frames,
                       world.time().time, world.activeScene().name(), o.headless ? ", headless" : "",
                       saved ? "saved" : "NOT saved");
-    return saved && shotWritten ? 0 : 1;
+    return saved;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& o) {
+    engine::Log::SetLevel(o.logLevel);
+    std::string resources;
+    engine::DataFolders folders;
+    if (!OpenFolders(o, resources, folders)) return 1;
+    // The sources and the device outlive the world that uses them.
+    InputSources input;
+    if (!input.LoadScript(o.script)) return 1;
+    engine::SdlRenderDevice* window = nullptr;
+    std::unique_ptr<engine::RenderDevice> device =
+        OpenRenderDevice(o, !o.screenshot.empty() || input.scriptTakesPictures, window);
+    if (!device) return 1;
+    if (window)
+        input.window = std::make_unique<engine::SdlInputSource>(
+            kDesignHeight, [window](engine::Vector2 p) { return window->WindowToDesign(p); });
+
+    std::unique_ptr<engine::World> world = MakeWorld(o.headless);
+    engine::PrefStore& prefs = engine::PlayerPrefs::Open(folders.PrefsFile());
+    engine::Log::Info("app", "data folder {}", folders.userData());
+    // Found now, not at the first save: the player is told before playing for nothing.
+    const bool dataWritable = prefs.CheckWritable();
+    if (!UseResources(resources, o.scene)) return 1;
+    engine::RenderSystem& rendering = InstallModules(*world, folders, o, *device);
+    engine::Input::SetCurrent(&input.state);
+    RunEnd end(o, *world);
+    HookInput(*world, input, rendering, window, end);
+
+    world->LoadScene(o.scene);
+    world->Frame(0.0);  // builds the start scene at the end of this first, empty frame
+    if (!dataWritable) CommonTip::Show(LocalizedUtil::t(LString::DataFolderNotWritable));
+    // A cold start counts as coming to the foreground, as on the phone.
+    world->SendApplicationFocus(true);
+    world->SendApplicationPause(false);
+    const long frames = RunFrames(*world, rendering, o, end);
+    const bool saved = Close(*world, o, frames);
+    // Every picture asked for was written (each failure is logged where it happened).
+    const bool picturesWritten = rendering.screenshotsFailed() == 0 && (o.screenshot.empty() || frames > 0);
+    engine::Input::SetCurrent(nullptr);
+    world.reset();
+    return saved && picturesWritten ? 0 : 1;
 }
 
 }  // namespace app

@@ -1,11 +1,14 @@
 #include "game/GameTypes.h"
 
 #include "battle/BattleTypes.h"
+#include "battle/player/PlayerWeaponTypes.h"
 #include "data/DataTypes.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/TweenVolume.h"
+#include "engine/core/World.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Physics2DSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/UITweener.h"
 #include "engine/ui/GridSnapper.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UIModule.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/core/GameSettings.h"
 #include "home/HomeTypes.h"
 #include "meta/shop/ShopTypes.h"
 #include "platform/client/PlatformTypes.h"
@@ -40,6 +44,12 @@ void RegisterGameTypes() {
     RegisterBattleTypes();
     RegisterHomeTypes();
     RegisterShopTypes();
+}
+
+void ConfigureWorld(engine::World& world) {
+    engine::PhysicsWorld2D& physics = world.Service<engine::Physics2DSystem>().physics();
+    GameSettings::InternTags(physics);
+    Game::ConfigurePlayerBulletContacts(physics);
 }
 
 }  // namespace game

@@ -2,8 +2,15 @@
 // The game's composition root: every class that data files name registers here, once, before the
 // first scene loads or a template is checked. (Static registration in static libraries would be dropped
 // by the linker, so each module exposes a function and this one calls them all.)
+namespace engine {
+class World;
+}
+
 namespace game {
 
 void RegisterGameTypes();
+// The game's rules for one world, once its physics is installed: the collider tags in their fixed
+// order and the contact rules (player bullets pass through each other).
+void ConfigureWorld(engine::World& world);
 
 }  // namespace game

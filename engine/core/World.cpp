@@ -112,6 +112,8 @@ void World::Frame(double realDelta) {
     inFrame_ = true;
     // 1. time
     double unscaled = std::clamp(realDelta, 0.0, time_.maximumDeltaTime);
+    if (realDelta > time_.maximumDeltaTime)
+        Log::Info("frame", "a frame of {:.3f} s counts as {:.3f} s of game time", realDelta, time_.maximumDeltaTime);
     ++time_.frameCount;
     time_.unscaledDeltaTime = unscaled;
     time_.deltaTime = unscaled * time_.timeScale;
@@ -127,7 +129,7 @@ void World::Frame(double realDelta) {
     // 3. fixed steps
     fixedAccumulator_ += time_.deltaTime;
     int steps = 0;
-    while (fixedAccumulator_ + 1e-9 >= time_.fixedDeltaTime && steps < 8) {
+    while (fixedAccumulator_ + 1e-9 >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         ++steps;
         time_.fixedTime += time_.fixedDeltaTime;
@@ -136,7 +138,12 @@ void World::Frame(double realDelta) {
         RunHooks(FramePhase::Physics);
         time_.inFixedStep = false;
     }
-    if (steps == 8) fixedAccumulator_ = 0;  // do not spiral after a stall
+    if (steps == kMaxFixedStepsPerFrame && fixedAccumulator_ + 1e-9 >= time_.fixedDeltaTime) {
+        // Do not spiral after a stall: the steps left over are dropped.
+        Log::Warning("frame", "{} fixed steps in one frame; {:.3f} s of fixed steps dropped", kMaxFixedStepsPerFrame,
+                     fixedAccumulator_);
+        fixedAccumulator_ = 0;
+    }
 
     // 4. pointer events
     RunHooks(FramePhase::Pointer);
@@ -253,76 +260,83 @@ void World::ProcessDelayedDestroys() {
 }
 
 void World::FlushDestroyed() {
-    for (int round = 0; round < 64 && (!destroyedObjects_.empty() || !destroyedComponents_.empty()); ++round) {
+    int round = 0;
+    // OnDisable and OnDestroy may destroy more: each round frees what the one before added.
+    for (; round < kMaxFlushRounds && (!destroyedObjects_.empty() || !destroyedComponents_.empty()); ++round) {
         std::vector<Component*> comps;
         comps.swap(destroyedComponents_);
         std::vector<GameObject*> objs;
         objs.swap(destroyedObjects_);
-
-        // Components destroyed alone (their object lives on).
-        for (Component* c : comps) {
-            GameObject* g = c->gameObject();
-            if (!g->IsAlive()) continue;  // goes with its object below
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
-                if (b->live_) {
-                    b->live_ = false;
-                    b->EnabledChanged(false);
-                }
-                if (b->awoken_) b->BehaviourDestroy();
-            }
-            if (auto* mb = dynamic_cast<MonoBehaviour*>(c); mb && mb->updateSlot_ >= 0) {
-                behaviours_[mb->updateSlot_] = nullptr;
-                ++nullBehaviours_;
-            }
-            auto& list = g->components_;
-            auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-            if (it != list.end()) list.erase(it);
-        }
-
-        // Whole objects: only the topmost of each dead subtree; its descendants go with it.
+        for (Component* c : comps) FreeLoneComponent(c);
+        // Only the topmost of each dead subtree: its descendants go with it.
         std::erase_if(objs, [](GameObject* g) {
             Transform* p = g->transform()->parent();
             return p && !p->gameObject()->IsAlive();
         });
-        for (GameObject* top : objs) {
-            std::vector<GameObject*> subtree;
-            top->CollectSubtree(subtree);
-            for (GameObject* g : subtree)
-                for (auto& c : g->components_)
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) {
-                        b->live_ = false;
-                        b->EnabledChanged(false);
-                    }
-            for (GameObject* g : subtree)
-                for (size_t i = 0; i < g->components_.size(); ++i)
-                    if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get()); b && b->awoken_) {
-                        b->awoken_ = false;
-                        b->BehaviourDestroy();
-                    }
-            // Hooks may have reparented things; recollect before freeing.
-            subtree.clear();
-            top->CollectSubtree(subtree);
-            top->transform()->Unlink();
-            for (GameObject* g : subtree) {
-                for (auto& c : g->components_)
-                    if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get()); mb && mb->updateSlot_ >= 0) {
-                        behaviours_[mb->updateSlot_] = nullptr;
-                        ++nullBehaviours_;
-                    }
-            }
-            // Children first, so no live link points at freed memory while freeing.
-            for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-                GameObject* g = *it;
-                size_t idx = g->storeIndex_;
-                assert(store_[idx].get() == g);
-                if (idx != store_.size() - 1) {
-                    std::swap(store_[idx], store_.back());
-                    store_[idx]->storeIndex_ = idx;
-                }
-                store_.pop_back();
-            }
-        }
+        for (GameObject* top : objs) FreeSubtree(top);
     }
+    if (round == kMaxFlushRounds && (!destroyedObjects_.empty() || !destroyedComponents_.empty()))
+        Log::Warning("object", "destroy hooks kept destroying for {} rounds; {} objects and {} components wait for the next flush",
+                     kMaxFlushRounds, destroyedObjects_.size(), destroyedComponents_.size());
+}
+
+void World::UnlistBehaviour(Component* c) {
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(c); mb && mb->updateSlot_ >= 0) {
+        behaviours_[mb->updateSlot_] = nullptr;
+        ++nullBehaviours_;
+    }
+}
+
+void World::FreeLoneComponent(Component* c) {
+    GameObject* g = c->gameObject();
+    if (!g->IsAlive()) return;  // goes with its object
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (b->live_) {
+            b->live_ = false;
+            b->EnabledChanged(false);
+        }
+        if (b->awoken_) b->BehaviourDestroy();
+    }
+    UnlistBehaviour(c);
+    auto& list = g->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::FreeSubtree(GameObject* top) {
+    std::vector<GameObject*> subtree;
+    top->CollectSubtree(subtree);
+    // Every OnDisable before any OnDestroy, as for a scene unloading.
+    for (GameObject* g : subtree)
+        for (auto& c : g->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) {
+                b->live_ = false;
+                b->EnabledChanged(false);
+            }
+    for (GameObject* g : subtree)
+        for (size_t i = 0; i < g->components_.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get()); b && b->awoken_) {
+                b->awoken_ = false;
+                b->BehaviourDestroy();
+            }
+    // Hooks may have reparented things; recollect before freeing.
+    subtree.clear();
+    top->CollectSubtree(subtree);
+    top->transform()->Unlink();
+    for (GameObject* g : subtree)
+        for (auto& c : g->components_) UnlistBehaviour(c.get());
+    // Children first, so no live link points at freed memory while freeing.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) ReleaseFromStore(*it);
+}
+
+void World::ReleaseFromStore(GameObject* g) {
+    size_t idx = g->storeIndex_;
+    assert(store_[idx].get() == g);
+    if (idx != store_.size() - 1) {
+        std::swap(store_[idx], store_.back());
+        store_[idx]->storeIndex_ = idx;
+    }
+    store_.pop_back();
 }
 
 void World::DestroyAll() {
@@ -331,14 +345,17 @@ void World::DestroyAll() {
         for (GameObject* r : roots) Destroy(r);
     }
     FlushDestroyed();
-    // Objects created by OnDestroy hooks during shutdown.
-    for (int i = 0; i < 4 && !store_.empty(); ++i) {
+    // Objects created by OnDestroy hooks while everything was being destroyed.
+    for (int i = 0; i < kMaxShutdownRounds && !store_.empty(); ++i) {
         std::vector<GameObject*> left;
         for (auto& g : store_)
             if (g->IsAlive() && !g->transform()->parent()) left.push_back(g.get());
         for (GameObject* g : left) Destroy(g);
         FlushDestroyed();
     }
+    if (!store_.empty())
+        Log::Warning("object", "destroy hooks kept creating objects for {} rounds; {} objects are left", kMaxShutdownRounds,
+                     store_.size());
 }
 
 void World::DontDestroyOnLoad(GameObject* go) {

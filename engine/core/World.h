@@ -49,6 +49,15 @@ enum class FramePhase { Input, Physics, Pointer, Tweens, Render, EndOfFrame, Cou
 
 class World {
 public:
+    // Limits of one frame; each logs a line when it is hit.
+    // Fixed steps run in one frame at most; the rest of the accumulated time is dropped (a stall must
+    // not make the next frames slower still). The real delta is capped at TimeState::maximumDeltaTime.
+    static constexpr int kMaxFixedStepsPerFrame = 8;
+    // End-of-frame flush rounds (destroy hooks destroying more); what is left waits for the next flush.
+    static constexpr int kMaxFlushRounds = 64;
+    // Shutdown passes over objects that destroy hooks created while everything was being destroyed.
+    static constexpr int kMaxShutdownRounds = 4;
+
     World();
     World(std::unique_ptr<FrameClock> frameClock, std::unique_ptr<WallClock> wallClock, uint64_t seed);
     ~World();
@@ -151,6 +160,11 @@ private:
     void RegisterBehaviour(MonoBehaviour* b);
     void MarkSubtreeDestroyed(GameObject* go);
     void MarkComponentDestroyed(Component* c);
+    // The end-of-frame flush, step by step.
+    void FreeLoneComponent(Component* c);  // destroyed alone, its object lives on
+    void FreeSubtree(GameObject* top);      // OnDisable, OnDestroy, unlink, free (children first)
+    void UnlistBehaviour(Component* c);     // out of the update order
+    void ReleaseFromStore(GameObject* g);
     void RunHooks(FramePhase phase);
     void RunStarts();
     void RunUpdate(int which);  // 0 FixedUpdate, 1 Update, 2 LateUpdate

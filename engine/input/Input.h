@@ -11,6 +11,9 @@ public:
     // `state` must outlive its installation; pass nullptr to uninstall.
     static void SetCurrent(InputState* state);
     static const InputState& Current();
+    // The installed state itself, or null: for engine modules that answer the sources (the UI saying
+    // whether it wants typed text).
+    static InputState* Installed() { return current_; }
 
     static bool GetKey(KeyCode key) { return Current().GetKey(key); }
     static bool GetKeyDown(KeyCode key) { return Current().GetKeyDown(key); }

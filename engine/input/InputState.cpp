@@ -4,7 +4,7 @@
 
 namespace engine {
 
-InputState::InputState() = default;
+InputState::InputState() { inputString_.reserve(64); }
 
 std::uint8_t InputState::Flags(KeyCode key) const {
     int i = static_cast<int>(key);
@@ -33,6 +33,7 @@ void InputState::BeginFrame() {
     }
     downThisFrame_ = false;
     scrollDelta_ = Vector2{};
+    inputString_.clear();
 }
 
 void InputState::SetKey(KeyCode key, bool down) {

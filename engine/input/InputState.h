@@ -1,7 +1,9 @@
 #pragma once
 // The input of one frame: held keys and the keys that went down or up in this frame, the mouse (which
-// also acts as finger 0 of the touch screen), the scroll wheel, and the requests that input sources
-// pass to the frame loop (quit, screenshot, application pause). The frame loop owns one, calls
+// also acts as finger 0 of the touch screen), the scroll wheel, the text typed in this frame (UTF-8,
+// as the keyboard's text input composes it), and the requests that input sources pass to the frame
+// loop (quit, screenshot, application pause). The UI says whether it wants typed text (a text field
+// is focused); a source that must switch its text input on for that reads textInputWanted(). The frame loop owns one, calls
 // BeginFrame() and then its InputSource's Poll() at the start of every frame; game code reads it
 // through the Input facade for the rest of the frame.
 //
@@ -10,7 +12,8 @@
 // A press and a release of the same key or button that arrive within one frame are both seen: the
 // release (and any pointer motion after it) is held back to the next frame, so GetKeyDown is true in
 // this frame and GetKeyUp in the next one, and a quick tap still gives a touch that Began and Ended.
-// Allocates nothing after construction, except for a screenshot request's path.
+// Allocates nothing after construction, except for a screenshot request's path and typed text past
+// its reserve.
 #include "engine/input/KeyCode.h"
 #include "engine/math/Math.h"
 
@@ -18,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -47,6 +51,7 @@ public:
     // Moves the pointer and presses or releases button 0..2 there.
     void SetMouseButton(int button, bool down, Vector2 position);
     void AddScroll(Vector2 delta) { scrollDelta_ += delta; }
+    void AddText(std::string_view utf8) { inputString_.append(utf8); }
     // Every held key and button goes up now (focus lost, device unplugged).
     void ReleaseAll();
     void RequestQuit() { quitRequested_ = true; }
@@ -65,10 +70,16 @@ public:
     bool anyKeyDown() const { return downThisFrame_; }
     Vector2 mousePosition() const { return mousePosition_; }
     Vector2 mouseScrollDelta() const { return scrollDelta_; }
+    // The text typed in this frame; empty when none.
+    const std::string& inputString() const { return inputString_; }
     // The mouse's left button is finger 0: one touch while it is held and in the frame it came up.
     int touchCount() const;
     // Asserts 0 <= index < touchCount().
     Touch GetTouch(int index) const;
+
+    // --- Text input (the UI asks, sources read) ---
+    void SetTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
+    bool textInputWanted() const { return textInputWanted_; }
 
     // --- Requests (frame loop) ---
     bool QuitRequested() const { return quitRequested_; }
@@ -92,6 +103,8 @@ private:
     bool pointerDeferred_ = false;  // motion after a held-back release waits for the next frame
     Vector2 deferredMouse_;
     Vector2 scrollDelta_;
+    std::string inputString_;
+    bool textInputWanted_ = false;
     bool quitRequested_ = false;
     std::optional<std::string> screenshotRequest_;
     std::optional<bool> pauseRequest_;

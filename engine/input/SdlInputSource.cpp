@@ -22,9 +22,15 @@ SdlInputSource::~SdlInputSource() {
     for (SDL_Joystick* j : joysticks_) SDL_JoystickClose(j);
     joysticks_.clear();
     if (joystickSubsystem_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    if (textInput_) SDL_StopTextInput();
 }
 
 void SdlInputSource::Poll(int /*frame*/, InputState& state) {
+    if (state.textInputWanted() != textInput_) {
+        textInput_ = state.textInputWanted();
+        if (textInput_) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) HandleEvent(event, state);
 }
@@ -45,6 +51,7 @@ void SdlInputSource::HandleEvent(const SDL_Event& event, InputState& state) {
             if (key != KeyCode::None) state.SetKey(key, event.type == SDL_KEYDOWN);
             return;
         }
+        case SDL_TEXTINPUT: state.AddText(event.text.text); return;
         case SDL_MOUSEMOTION: state.SetMousePosition(ToDesign(event.motion.x, event.motion.y)); return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

@@ -7,8 +7,10 @@
 //
 // Window points (SDL window coordinates, y down) become design pixels through the caller's mapper,
 // which knows the letterboxing; the mapper returns design pixels with y DOWN from the top, and this
-// source flips them to the engine's y-up convention with the design height. Events that it does not
-// consume (window resizes and the like) go to the event hook, if one is set.
+// source flips them to the engine's y-up convention with the design height. SDL's text input is on
+// while the state wants typed text (InputState::textInputWanted, checked at every Poll), and typed
+// text goes to InputState::AddText. Events that it does not consume (window resizes and the like)
+// go to the event hook, if one is set.
 #include "engine/input/InputSource.h"
 
 #include <cstdint>
@@ -54,6 +56,7 @@ private:
     PointMapper mapper_;
     EventHook hook_;
     bool joystickSubsystem_ = false;
+    bool textInput_ = false;
     std::vector<_SDL_Joystick*> joysticks_;
 };
 

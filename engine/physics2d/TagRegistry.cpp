@@ -6,7 +6,7 @@ namespace engine {
 
 TagRegistry::TagRegistry() {
     names_.reserve(kMaxTags);
-    for (const char* n : {"Untagged", "Player", "Shell", "Enemy", "Plane", "DestoryWall"}) names_.emplace_back(n);
+    names_.emplace_back("Untagged");
 }
 
 TagId TagRegistry::Intern(std::string_view name) {

@@ -1,7 +1,8 @@
 #pragma once
 // TagRegistry: maps object tag names to small ids (0..kMaxTags-1) for contact filtering and fast
-// tag tests in contact callbacks. Owned by PhysicsWorld2D. Id 0 is "Untagged"; the game's common
-// tags are registered up front so their ids are stable; any other name gets the next free id.
+// tag tests in contact callbacks. Owned by PhysicsWorld2D. Id 0 is "Untagged", the only name known
+// up front; any other name gets the next free id when first interned (the game interns its own
+// tags at start-up, so that their ids are stable).
 #include <cstdint>
 #include <string>
 #include <string_view>

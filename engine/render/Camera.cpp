@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 Rect ScreenRect() {
     World* w = World::Current();
     RenderSystem* rs = w ? w->FindService<RenderSystem>() : nullptr;
-    if (rs == nullptr) return {0, 0, 1080, 1920};
+    if (rs == nullptr) return {0, 0, static_cast<float>(kDefaultScreenWidth), static_cast<float>(kDefaultScreenHeight)};
     return {0, 0, static_cast<float>(rs->ScreenWidth()), static_cast<float>(rs->ScreenHeight())};
 }
 

@@ -3,6 +3,7 @@
 // and records every draw call of the current frame (texture, counts, clip) so a test can check what a
 // component drew. Owned like any device; the record is cleared by BeginFrame.
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ public:
         Rect bounds;  // of the call's vertex positions
     };
 
-    explicit NullRenderDevice(int width = 1080, int height = 1920);
+    explicit NullRenderDevice(int width = kDefaultScreenWidth, int height = kDefaultScreenHeight);
 
     void Present() override { ++presented_; }
     int OutputWidth() const override { return width_; }

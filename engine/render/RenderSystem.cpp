@@ -298,7 +298,7 @@ void RenderSystem::RenderFrame() {
     Simulate();
     Cull();
     SendVisibility();
-    if (device_ == nullptr) return;
+    if (device_ == nullptr || (drawOnlyForScreenshots_ && screenshotPath_.empty())) return;
     if (device_->InFrame()) {
         Log::Error("render", "RenderFrame: the device is already inside a frame; frame skipped");
         return;
@@ -341,7 +341,12 @@ void RenderSystem::RenderFrame() {
     if (!screenshotPath_.empty()) {
         std::string path;
         path.swap(screenshotPath_);
-        if (device_->SavePng(path)) Log::Info("render", "screenshot saved to {}", path);
+        if (device_->SavePng(path)) {
+            ++screenshotsSaved_;
+            Log::Info("render", "screenshot saved to {}", path);
+        } else {
+            ++screenshotsFailed_;
+        }
     }
     if (present_) device_->Present();
 }

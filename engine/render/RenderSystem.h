@@ -12,7 +12,8 @@
 //   first), batch consecutive renderers of one texture into one draw call, overlay drawers by sort
 //   order (the UI) with the overlay cameras among them (Camera::overlay), EndFrame, a requested
 //   screenshot, Present.
-// Without a device the frame still simulates, culls and sends visibility (headless runs).
+// Without a device, or on a frame left undrawn (SetDrawOnlyForScreenshots), the frame still
+// simulates, culls and sends visibility.
 //
 // Callbacks: visibility messages are sent after culling, from ids (a receiver may destroy or
 // deactivate anything). Overlay drawers may add or remove drawers; changes apply from the next frame.
@@ -20,6 +21,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Screen.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,6 +52,9 @@ public:
     RenderDevice* device() const { return device_; }
     // Present the frame after drawing it (default true; a window flips).
     void SetPresent(bool present) { present_ = present; }
+    // Draw only the frames a screenshot is requested for (default false: every frame). For headless
+    // runs that take pictures: a software render of the whole screen costs far more than the game.
+    void SetDrawOnlyForScreenshots(bool on) { drawOnlyForScreenshots_ = on; }
 
     // ---- Screen ----
     // The screen in design pixels: the device's output, or this size when there is no device.
@@ -77,6 +82,9 @@ public:
     // ---- Screenshots ----
     // Saves the next finished frame to `path` (PNG) through the device; logged on failure.
     void RequestScreenshot(std::string path);
+    // Screenshots saved and failed so far (a failure is also logged).
+    int screenshotsSaved() const { return screenshotsSaved_; }
+    int screenshotsFailed() const { return screenshotsFailed_; }
 
     // ---- The frame (what the hooks call; tests may call them directly) ----
     void UpdateAnimators();
@@ -118,8 +126,9 @@ private:
     int renderHook_ = 0;
     RenderDevice* device_ = nullptr;
     bool present_ = true;
-    int headlessWidth_ = 1080;
-    int headlessHeight_ = 1920;
+    bool drawOnlyForScreenshots_ = false;
+    int headlessWidth_ = kDefaultScreenWidth;
+    int headlessHeight_ = kDefaultScreenHeight;
     std::optional<Rect> safeArea_;
 
     std::vector<Renderer*> renderers_;  // live renderers; each knows its slot
@@ -138,6 +147,8 @@ private:
     uint64_t nextSequence_ = 1;
     MeshData batch_;
     std::string screenshotPath_;
+    int screenshotsSaved_ = 0;
+    int screenshotsFailed_ = 0;
     RenderStats lastStats_;
     int lastVisible_ = 0;
 };

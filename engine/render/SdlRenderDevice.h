@@ -7,6 +7,7 @@
 // Owned by the application; main thread only. Textures it made stay valid handles after it is gone
 // but draw nothing.
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Screen.h"
 
 #include <memory>
 #include <string>
@@ -28,8 +29,8 @@ struct SdlWindowConfig {
     std::string title = "Game";
     int windowWidth = 540;
     int windowHeight = 960;
-    int designWidth = 1080;
-    int designHeight = 1920;
+    int designWidth = kDefaultScreenWidth;
+    int designHeight = kDefaultScreenHeight;
     bool fullscreen = false;
     bool vsync = true;
 };

@@ -15,9 +15,8 @@ struct Registry {
         names.clear();
         values.clear();
         order.clear();
-        // "Default" keeps id 0 (what a renderer starts on); the background draws beneath it.
-        Apply({"Default", "Background", "Plane", "Bullet", "Enemy", "Effect", "UI"});
-        Apply({"Background", "Default", "Plane", "Bullet", "Enemy", "Effect", "UI"});
+        // "Default" keeps id 0: what a renderer starts on.
+        Apply({"Default"});
     }
     int Find(std::string_view name) const {
         for (std::size_t i = 0; i < names.size(); ++i)

@@ -1,8 +1,8 @@
 #pragma once
 // SortingLayer: the process-wide list of sorting layers, in draw order (first drawn first).
-// "Default" always exists with id 0. The defaults are Default, Background, Plane, Bullet, Enemy,
-// Effect, UI; the app may replace the list at start-up with SetLayers. A layer's id stays the same
-// for the process whatever the order; its value (position in the order) is what sorting compares.
+// "Default" always exists with id 0 and is the only layer until the game sets its own list at
+// start-up with SetLayers. A layer's id stays the same for the process whatever the order; its
+// value (position in the order) is what sorting compares.
 // Main thread only; change the list between frames, not during drawing.
 #include <string>
 #include <string_view>

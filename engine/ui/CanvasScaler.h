@@ -4,6 +4,7 @@
 // ratio logarithmically by matchWidthOrHeight (0 = match width, 1 = match height); Expand and Shrink
 // take the smaller or larger ratio; ConstantPixelSize uses scaleFactor as given.
 // Owned by the canvas's GameObject; read by the canvas before each layout.
+#include "engine/render/Screen.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ public:
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    Vector2 referenceResolution{1080, 1920};
+    Vector2 referenceResolution{static_cast<float>(kDefaultScreenWidth), static_cast<float>(kDefaultScreenHeight)};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0;
     float scaleFactor = 1;  // ConstantPixelSize

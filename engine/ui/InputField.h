@@ -5,9 +5,9 @@
 // and Escape ends it restoring the text it had when focused. Ending the edit (also: the selection
 // moves elsewhere, the field is disabled) fires onEndEdit(text).
 //
-// Typed text: InputState has no text input (SDL_TEXTINPUT). The app's SDL event hook forwards
-// event.text.text to InputField::SendTextInput(text) (the focused field of the current event
-// system), and should call SDL_StartTextInput while focused() is not null. Tests call AppendText.
+// Typed text: InstallUI's pointer hook sends InputState::inputString() to the focused field of the
+// current event system (SendTextInput) and tells the state whether a field is focused, so that a
+// source switches its text input on (InputState::SetTextInputWanted). Tests call AppendText.
 //
 // contentType filters every character: Standard (any printable), IntegerNumber (digits, a leading
 // '-'), DecimalNumber (digits, a leading '-', one '.'), Alphanumeric (ASCII letters and digits),

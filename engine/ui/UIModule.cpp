@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -203,7 +205,11 @@ UISystem& InstallUI(World& world) {
     UISystem& ui = world.Service<UISystem>();
     // Before collider pointer events (order 0), so they can ask whether the UI took the pointer.
     world.AddHook(FramePhase::Pointer, [] {
+        InputState* input = Input::Installed();
+        if (input != nullptr && !input->inputString().empty()) InputField::SendTextInput(input->inputString());
         if (EventSystem* es = EventSystem::current()) es->Process(Input::Current());
+        // Read by the next frame's poll: a source switches its text input on only while a field is focused.
+        if (input != nullptr) input->SetTextInputWanted(InputField::focused() != nullptr);
     }, -100);
     // Before the render system draws (order 0).
     world.AddHook(FramePhase::Render, [] { UISystem::Get().PrepareFrame(); }, -100);

@@ -14,6 +14,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -107,7 +108,7 @@ private:
     TextRasterizer* externalRasterizer_ = nullptr;
     std::unique_ptr<TextRasterizer> ownRasterizer_;
     const RenderDevice* ownRasterizerDevice_ = nullptr;
-    Vector2 headlessSize_{1080, 1920};
+    Vector2 headlessSize_{static_cast<float>(kDefaultScreenWidth), static_cast<float>(kDefaultScreenHeight)};
     Stats stats_;
 };
 

@@ -1,6 +1,7 @@
 #include "foundation/core/FoundationCoreTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "foundation/core/GameSettings.h"
 #include "foundation/core/MultiPooler.h"
 #include "foundation/core/Pool.h"
 #include "foundation/core/Pooler.h"
@@ -17,4 +18,6 @@ void RegisterFoundationCoreTypes() {
         .Base<engine::MonoBehaviour>()
         .Field("objectTemplates", &MultiPooler::objectTemplates);
     reg.Class<SellReadMe>("SellReadMe").Base<engine::MonoBehaviour>();
+    // Data files name sorting layers as they name classes.
+    GameSettings::ApplySortingLayers();
 }

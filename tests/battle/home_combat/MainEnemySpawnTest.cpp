@@ -35,7 +35,7 @@ TEST_F(HomeCombatTest, SixtySecondsWithThreeCombatPlanes) {
     EXPECT_LT(bulletPool->spawnedCount(), 200u);
     // Let the sky empty: the spawner is removed, the last flights land.
     engine::Destroy(spawner->gameObject());
-    Frames(60 * 15);
+    Frames(testing_support::FramesFor(15));
     EXPECT_EQ(enemyPool->spawnedCount(), 0u);
     EXPECT_EQ(coinPool->spawnedCount(), 0u);
     EXPECT_EQ(itemPool->spawnedCount(), 0u);

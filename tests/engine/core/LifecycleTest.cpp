@@ -1,6 +1,7 @@
 // Lifecycle and frame order of components, deferred destruction and weak references.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -76,6 +78,22 @@ TEST_F(LifecycleTest, FrameRunsEveryPhaseInTheDocumentedOrder) {
     std::vector<std::string> expected = {"input", "r.FixedUpdate", "physics", "pointer", "r.Update", "routine",
                                          "invoke", "tweens", "r.LateUpdate", "render", "endOfFrame"};
     EXPECT_EQ(g_log, expected);
+}
+
+// A stalled frame: its delta is capped, its fixed steps are limited and the rest dropped, both logged.
+TEST_F(LifecycleTest, AStalledFrameIsCappedAndItsFixedStepsLimited) {
+    auto* r = GameObject::Create("r")->AddComponent<Recorder>();
+    world().Frame(1.0 / 60.0);
+    g_log.clear();
+    world().Frame(5.0);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r.FixedUpdate"), World::kMaxFixedStepsPerFrame);
+    EXPECT_NEAR(world().time().unscaledDeltaTime, world().time().maximumDeltaTime, 1e-12);
+    EXPECT_TRUE(testing_support::LogContains("a frame of 5.000 s counts as 0.333 s", LogLevel::Info));
+    EXPECT_TRUE(testing_support::LogContains("8 fixed steps in one frame", LogLevel::Warning));
+    g_log.clear();
+    world().Frame(0.02);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r.FixedUpdate"), 1) << "the dropped time does not come back";
+    r->recordFrames = false;
 }
 
 TEST_F(LifecycleTest, CreationHooksRunBeforeTheCallReturnsAndStartBeforeFirstUpdate) {

@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -99,6 +100,22 @@ TEST_F(WorldTest, DestroyHooksMayDestroyAndCreateMore) {
     EXPECT_FALSE(rb);
     ASSERT_NE(created, nullptr);
     EXPECT_TRUE(created->IsAlive());
+}
+
+// A chain of destroy hooks each destroying one more object: the flush stops at its limit with a log
+// line, and the rest goes at the next flush.
+TEST_F(WorldTest, ADestroyChainLongerThanTheFlushLimitFinishesNextFlush) {
+    const int length = World::kMaxFlushRounds + 10;
+    std::vector<Ref<Actor>> chain;
+    for (int i = 0; i < length; ++i) chain.emplace_back(MakeActor("link"));
+    for (int i = 0; i + 1 < length; ++i)
+        chain[i]->onDestroy = [&chain, i](Actor*) { Destroy(chain[i + 1]->gameObject()); };
+    Destroy(chain[0]->gameObject());
+    Step(1);
+    EXPECT_TRUE(testing_support::LogContains("destroy hooks kept destroying for 64 rounds", LogLevel::Warning));
+    EXPECT_EQ(world().objectCount(), 10u) << "the links past the limit are marked, not yet freed";
+    Step(1);
+    EXPECT_EQ(world().objectCount(), 0u);
 }
 
 TEST_F(WorldTest, ReparentingAndDeactivatingInsideDisableHooksIsSafe) {

@@ -120,6 +120,25 @@ TEST_F(SdlInputSourceTest, WindowCloseQuitsAndOtherEventsReachTheHook) {
     EXPECT_EQ(state.TakePauseRequest(), std::optional<bool>(true));
 }
 
+TEST_F(SdlInputSourceTest, TextInputIsOnWhileWantedAndTypedTextLastsOneFrame) {
+    SdlInputSource source(640);
+    state.SetTextInputWanted(true);
+    Step(source);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    SDL_Event t{};
+    t.type = SDL_TEXTINPUT;
+    SDL_strlcpy(t.text.text, "\xC3\xA9t\xC3\xA9", sizeof t.text.text);
+    Push(t);
+    SDL_strlcpy(t.text.text, "!", sizeof t.text.text);
+    Push(t);
+    Step(source);
+    EXPECT_EQ(state.inputString(), "\xC3\xA9t\xC3\xA9!");
+    state.SetTextInputWanted(false);
+    Step(source);
+    EXPECT_EQ(state.inputString(), "");
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
 TEST(SdlInputSourceMapping, KeysTheGamePolls) {
     struct Case {
         SDL_Keycode sdl;

@@ -495,8 +495,11 @@ TEST(PhysicsWorld2DHandles, StaleHandlesAreInertAndBadDataIsMended) {
     EXPECT_EQ(w.GetPose(bad).rotation, 0.0f);
 
     TagRegistry& tags = w.Tags();
-    EXPECT_EQ(tags.Find("Player"), 1);
-    EXPECT_EQ(tags.Intern("DestoryWall"), 5);
+    EXPECT_EQ(tags.Find("Untagged"), TagRegistry::kUntagged);
+    EXPECT_EQ(tags.Find("Player"), -1) << "the engine knows no game tags";
+    EXPECT_EQ(tags.Intern("Player"), 1);
+    EXPECT_EQ(tags.Intern("Wall"), 2);
+    EXPECT_EQ(tags.Intern("Player"), 1);
     EXPECT_EQ(tags.Find("Boss"), -1);
     const TagId boss = tags.Intern("Boss");
     EXPECT_EQ(tags.Intern("Boss"), boss);

@@ -3,15 +3,27 @@
 // helpers, solid and patterned textures.
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SortingLayer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace render_test {
+
+// A sorting layer order for one test (the engine itself knows only "Default"); the default comes
+// back at the end.
+class ScopedSortingLayers {
+public:
+    explicit ScopedSortingLayers(const std::vector<std::string>& names) { engine::SortingLayer::SetLayers(names); }
+    ~ScopedSortingLayers() { engine::SortingLayer::ResetToDefaults(); }
+    ScopedSortingLayers(const ScopedSortingLayers&) = delete;
+    ScopedSortingLayers& operator=(const ScopedSortingLayers&) = delete;
+};
 
 struct Rgba {
     int r, g, b, a;

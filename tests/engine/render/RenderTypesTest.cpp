@@ -9,6 +9,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
@@ -31,6 +32,7 @@ protected:
 };
 
 TEST_F(RenderTypes, TemplatesSetRendererCameraAndParticleFieldsByName) {
+    render_test::ScopedSortingLayers layers({"Default", "Enemy"});
     GameObject* root = Build(R"({"template": {"name": "Boss", "components": [
         {"type": "SpriteRenderer", "drawMode": "Sliced", "size": [2, 3], "color": "#FF000080",
          "flipY": true, "sortingLayerName": "Enemy", "sortingOrder": 4}],
@@ -81,6 +83,7 @@ TEST_F(RenderTypes, BadEnumNamesAreReportedWithTheNodePath) {
 }
 
 TEST_F(RenderTypes, SortKeyFollowsLayerThenOrder) {
+    render_test::ScopedSortingLayers layers({"Background", "Default", "Plane"});
     auto* a = GameObject::Create("A")->AddComponent<SpriteRenderer>();
     auto* b = GameObject::Create("B")->AddComponent<SpriteRenderer>();
     a->SetSortingLayerName("Background");

@@ -43,6 +43,7 @@ class SortingOrder : public RenderWorldTest, public ::testing::WithParamInterfac
 
 TEST_P(SortingOrder, DecidesWhichSpriteIsOnTop) {
     const OrderCase& c = GetParam();
+    ScopedSortingLayers layers({"Background", "Default", "Plane", "Enemy", "UI"});
     MakeCamera();
     auto make = [&](bool red) {
         SpriteRenderer* sr = MakeSprite(red ? "Red" : "Blue", SolidSprite(red ? RedPx : BluePx, 20),
@@ -70,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SpriteRendering, ConfiguredLayerOrderAppliesAndUnknownNamesFallBackToDefault) {
     MakeCamera();
+    SortingLayer::SetLayers({"Default", "Bullet", "Effect"});
     SpriteRenderer* red = MakeSprite("Red", SolidSprite(RedPx, 20));
     SpriteRenderer* blue = MakeSprite("Blue", SolidSprite(BluePx, 20));
     red->SetSortingLayerName("Effect");
@@ -77,10 +79,13 @@ TEST_F(SpriteRendering, ConfiguredLayerOrderAppliesAndUnknownNamesFallBackToDefa
     EXPECT_TRUE(Near(StepAndRead().At(50, 50), Red));
     SortingLayer::SetLayers({"Default", "Effect", "Bullet"});
     EXPECT_TRUE(Near(StepAndRead().At(50, 50), Blue));
+    SortingLayer::SetLayers({"Background", "Bullet", "Effect"});
+    EXPECT_EQ(SortingLayer::layers(), (std::vector<std::string>{"Default", "Background", "Bullet", "Effect"}))
+        << "Default is put first when left out";
+    EXPECT_EQ(SortingLayer::GetLayerValueFromName("Effect"), 3);
     SortingLayer::ResetToDefaults();
-    EXPECT_EQ(SortingLayer::layers().front(), "Background") << "backgrounds draw beneath Default";
+    EXPECT_EQ(SortingLayer::layers(), std::vector<std::string>{"Default"}) << "the engine knows no game layers";
     EXPECT_EQ(SortingLayer::NameToID("Default"), 0) << "renderers start on Default";
-    EXPECT_EQ(SortingLayer::GetLayerValueFromName("UI"), 6);
     blue->SetSortingLayerName("NoSuchLayer");
     EXPECT_EQ(blue->sortingLayerName(), "Default");
     EXPECT_TRUE(testing_support::LogContains("unknown sorting layer"));
@@ -211,6 +216,38 @@ TEST_F(SpriteRendering, ScreenshotSavesTheNextFrame) {
     std::filesystem::remove(path);
     Step();
     EXPECT_FALSE(std::filesystem::exists(path));  // one frame only
+}
+
+// Headless pictures: only the frame of a screenshot is drawn, and it shows the world as it is then;
+// culling and visibility go on every frame.
+TEST_F(SpriteRendering, DrawingOnlyForScreenshotsDrawsThatFrameAlone) {
+    struct Watcher : MonoBehaviour {
+        int* visible = nullptr;
+        void OnBecameVisible() override { ++*visible; }
+    };
+    MakeCamera()->backgroundColor = Color::FromBytes(0, 0, 255);
+    system->SetDrawOnlyForScreenshots(true);
+    int drawn = 0;
+    system->AddOverlayDrawer(0, [&](RenderDevice&) { ++drawn; });
+    SpriteRenderer* sr = MakeSprite("Red", SolidSprite(RedPx), {1, 1, 0});
+    int visible = 0;
+    sr->gameObject()->AddComponent<Watcher>()->visible = &visible;
+    Step(3);
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(visible, 1) << "culled and reported without drawing";
+
+    sr->transform()->SetPosition({-1, -1, 0});  // moved on an undrawn frame: the picture shows it there
+    const auto path = std::filesystem::temp_directory_path() / "render_tests" / "draw_on_request.png";
+    std::filesystem::create_directories(path.parent_path());
+    system->RequestScreenshot(path.string());
+    const Frame f = StepAndRead();
+    EXPECT_EQ(drawn, 1);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(Near(f.At(40, 60), Red)) << f.At(40, 60);
+    EXPECT_TRUE(Near(f.At(60, 40), Blue)) << f.At(60, 40);
+    std::filesystem::remove(path);
+    Step(2);
+    EXPECT_EQ(drawn, 1);
 }
 
 TEST_F(SpriteRendering, ViewportCamerasClipToTheirRect) {

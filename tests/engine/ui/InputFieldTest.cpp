@@ -99,15 +99,20 @@ TEST_F(InputFieldTest, ContentTypesFilterTypedTextAndMaskWhatIsShown) {
 TEST_F(InputFieldTest, TypingNeedsFocusAndTheEditEndsByKeysOrByPressingElsewhere) {
     EXPECT_FALSE(field->AppendText("x")) << "not focused";
     EXPECT_TRUE(placeholder->enabled());
+    EXPECT_FALSE(input.textInputWanted());
     Focus();
     EXPECT_EQ(InputField::focused(), field);
-    EXPECT_TRUE(InputField::SendTextInput("ab"));
-    EXPECT_TRUE(InputField::SendTextInput("c"));
+    EXPECT_TRUE(input.textInputWanted()) << "a focused field asks the input sources for typed text";
+    input.AddText("ab");  // typed in one frame, as the keyboard delivers it
+    Frame();
+    input.AddText("c");
+    Frame();
     EXPECT_EQ(changes, (std::vector<std::string>{"ab", "abc"}));
     Key(engine::KeyCode::Backspace);
     EXPECT_EQ(field->text(), "ab");
     Key(engine::KeyCode::Return);
     EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(input.textInputWanted());
     EXPECT_EQ(ends, (std::vector<std::string>{"ab"}));
     EXPECT_FALSE(InputField::SendTextInput("z"));
 

@@ -99,7 +99,7 @@ protected:
             Step();
         }
     }
-    void Seconds(double s) { Frames(static_cast<int>(std::ceil(s * 60.0 - 1e-9))); }
+    void Seconds(double s) { Frames(testing_support::FramesFor(s, tw->frameClock->step())); }
     static engine::Vector2 ScreenOf(engine::Vector3 world) {
         engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
         return {s.x, s.y};

@@ -136,7 +136,7 @@ public:
         }
     }
     // Frames of real time (the manual clock's step) covering `seconds`.
-    void Seconds(double s) { Frame(static_cast<int>(s / tw.frameClock->step() + 0.5)); }
+    void Seconds(double s) { Frame(testing_support::FramesFor(s, tw.frameClock->step())); }
 
     void Template(const std::string& path, const std::string& json) {
         WriteFile(root / (path + ".json"), json);

@@ -493,7 +493,7 @@ TEST_F(ButtonWidgetsTest, ShakesFirstAfterTheDelayThenAtTheRate) {
             anim->Play("idle");
         }
     };
-    for (int f = 0; f < 60 * 3; ++f) {  // 3 s at 1/60
+    for (int f = 0; f < testing_support::FramesFor(3); ++f) {
         Step();
         poll();
     }
