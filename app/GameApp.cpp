@@ -239,13 +239,18 @@ void HookInput(engine::World& world, InputSources& input, engine::RenderSystem& 
 }
 
 // Runs frames until the run ends; returns how many ran. The last frame is known before it is drawn
-// (after the game's update), so that --screenshot pictures that very frame.
-long RunFrames(engine::World& world, engine::RenderSystem& rendering, const AppOptions& o, const RunEnd& end) {
+// (after the game's update), so that --screenshot pictures that very frame; `pictureWritten` says
+// whether that picture was written (true without --screenshot).
+long RunFrames(engine::World& world, engine::RenderSystem& rendering, const AppOptions& o, const RunEnd& end,
+               bool& pictureWritten) {
     long frames = 0;
     bool last = end.Over(0);
+    int failedBefore = 0;
     const int hook = world.AddHook(engine::FramePhase::Render, [&] {
         last = end.Over(frames + 1);
-        if (last && !o.screenshot.empty()) rendering.RequestScreenshot(o.screenshot);
+        if (!last || o.screenshot.empty()) return;
+        failedBefore = rendering.screenshotsFailed();
+        rendering.RequestScreenshot(o.screenshot);
     }, -1000);
     while (!last) {
         const auto frameStart = std::chrono::steady_clock::now();
@@ -259,8 +264,17 @@ long RunFrames(engine::World& world, engine::RenderSystem& rendering, const AppO
         }
     }
     world.RemoveHook(hook);
-    if (!o.screenshot.empty() && frames == 0)
+    pictureWritten = true;
+    if (o.screenshot.empty()) return frames;
+    if (frames == 0) {
         engine::Log::Error("app", "no frame ran: no picture written to {}", o.screenshot);
+        pictureWritten = false;
+    } else if (rendering.screenshotsFailed() > failedBefore) {
+        engine::Log::Error("app", "the last frame could not be written to {}", o.screenshot);
+        pictureWritten = false;
+    } else {
+        engine::Log::Info("app", "last frame written to {}", o.screenshot);
+    }
     return frames;
 }
 
@@ -310,10 +324,11 @@ int RunGame(const AppOptions& o) {
     // A cold start counts as coming to the foreground, as on the phone.
     world->SendApplicationFocus(true);
     world->SendApplicationPause(false);
-    const long frames = RunFrames(*world, rendering, o, end);
+    bool pictureWritten = true;
+    const long frames = RunFrames(*world, rendering, o, end, pictureWritten);
     const bool saved = Close(*world, o, frames);
     // Every picture asked for was written (each failure is logged where it happened).
-    const bool picturesWritten = rendering.screenshotsFailed() == 0 && (o.screenshot.empty() || frames > 0);
+    const bool picturesWritten = pictureWritten && rendering.screenshotsFailed() == 0;
     engine::Input::SetCurrent(nullptr);
     world.reset();
     return saved && picturesWritten ? 0 : 1;
