@@ -225,6 +225,8 @@ void Utils::ShowVideo(std::function<void()> finishCb, std::function<void()> star
             if (finishCb) finishCb();
             if (links.addTask) links.addTask(kWatchAdTask, 1);
             if (links.addAchievement) links.addAchievement(kWatchAdTask, 0, 1);
+            // A reward the player watched a video for is on disk at once, not at the next save.
+            if (GameData* data = GameData::Ins()) data->SaveNow();
         });
 }
 

@@ -34,10 +34,17 @@ void ParkingManager::OnAwake() {
         ParkingManager* board = self.get();
         return board && board->NowHaveCombat();
     };
+    // The board is stored with the record, so that a record written at once (a purchase, a paid
+    // reward) takes the board along.
+    _saveListener = GameData::OnSaveGame().Subscribe([self] {
+        if (ParkingManager* board = self.get()) board->SaveBoard();
+    });
 }
 
 void ParkingManager::OnDestroy() {
     if (Ins() == this || !Ins()) Game::HomeCombatLinks::Get().boardHasCombat = nullptr;
+    if (_saveListener) GameData::OnSaveGame().Unsubscribe(_saveListener);
+    _saveListener = 0;
 }
 
 void ParkingManager::SpawnPlaces() {
@@ -361,9 +368,12 @@ void ParkingManager::SaveBoard() {
 }
 
 void ParkingManager::SaveNow() {
+    if (GameData* data = GameData::Ins()) {
+        data->SaveNow();  // the board with it
+        return;
+    }
     SaveBoard();
-    if (GameData* data = GameData::Ins()) data->SaveNow();
-    else if (!engine::PlayerPrefs::Save()) engine::Log::Error(kLog, "the preference store could not be written");
+    if (!engine::PlayerPrefs::Save()) engine::Log::Error(kLog, "the preference store could not be written");
 }
 
 ParkingManager::BoardSignature ParkingManager::Signature() const {

@@ -8,6 +8,7 @@
 // Scene singleton (ParkingManager::Ins()), lives with the home scene. Main thread only; queries may
 // be made from any callback; SpawnAPlane and LoadBoard create objects at once.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <string>
@@ -110,4 +111,5 @@ private:
     bool _unreadableLogged = false;
     BoardSignature _savedSignature{};
     float _sinceCheck = 0;
+    uint32_t _saveListener = 0;  // on GameData::OnSaveGame
 };

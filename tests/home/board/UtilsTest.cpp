@@ -163,7 +163,12 @@ TEST_F(UtilsTest, RewardedVideoOutcomes) {
     int expectedPaid = 0;
     for (const auto& [json, watched] : answers) {
         data->AdPause = false;
-        Utils::ShowVideo([&] { ++paid; }, [&] { ++startCbs; });
+        Utils::ShowVideo(
+            [&] {
+                ++paid;
+                data->AddCoin(10);
+            },
+            [&] { ++startCbs; });
         ASSERT_TRUE(started && finish);
         started();
         EXPECT_TRUE(data->AdPause) << "the return from the ad offers no offline earnings";
@@ -171,6 +176,10 @@ TEST_F(UtilsTest, RewardedVideoOutcomes) {
         finish(QuibPlugin::Data::Json::JObject::OptParse(json));
         if (watched) ++expectedPaid;
         EXPECT_EQ(paid, expectedPaid) << json;
+        // A watched reward is on disk at once.
+        if (watched) {
+            EXPECT_FALSE(engine::PlayerPrefs::Store().dirty());
+        }
         EXPECT_EQ(ToastText(), watched ? "" : LocalizedUtil::t("Watch_Ad_Not_Complete")) << json;
     }
     EXPECT_EQ(adStarts, 3);

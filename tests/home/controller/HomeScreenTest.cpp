@@ -9,11 +9,14 @@
 #include "battle/enemies/EnemyLinks.h"
 #include "battle/home_combat/MainEnemySpawn.h"
 #include "battle/player/CoinPool.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/LocalizedUtil.h"
+#include "foundation/security/PlayerPrefsAES.h"
 #include "home/audio/GamingSoundController.h"
 #include "home/audio/Sound.h"
 #include "battle/session/GameManager.h"
@@ -55,6 +58,17 @@ protected:
             if (auto* f = go->GetComponent<FlightItem>()) out.push_back(f);
         });
         return out;
+    }
+    // The stored board and record as the file on disk holds them, next to the store in memory.
+    static void ExpectOnDisk(const char* what) {
+        SCOPED_TRACE(what);
+        engine::PrefStore disk(engine::PlayerPrefs::Store().path());
+        ASSERT_TRUE(disk.Load());
+        for (const char* key : {"saved_list_planes", "DataJson"}) {
+            const std::string name = QuibPlugin::PlayerPrefsAES::StoredName(key);
+            EXPECT_FALSE(disk.GetString(name).empty()) << key;
+            EXPECT_EQ(disk.GetString(name), engine::PlayerPrefs::GetString(name)) << key;
+        }
     }
     static int Planes() {
         int n = 0;
@@ -111,6 +125,15 @@ TEST_F(HomeScreenTest, BuyMergeRestartKeepsBoardAndBalance) {
     ASSERT_NE(HomeController::Ins(), nullptr);
     EXPECT_EQ(Levels(), board);
     EXPECT_EQ(GameData::Ins()->GetTotalCoin(), balance);
+}
+
+// A purchase is on disk at once, not at the next timed save: a crash right after it keeps it.
+TEST_F(HomeScreenTest, ABoughtPlaneIsOnDiskAtOnce) {
+    GameData::Ins()->BuyHelp2 = true;
+    Seconds(3);  // whatever the start changed is written by now
+    Tap(kBuy);
+    ASSERT_EQ(LevelAt(0), 1);
+    ExpectOnDisk("bought with coins");
 }
 
 TEST_F(HomeScreenTest, BuyingWithTooFewCoinsShowsTheToastAndChangesNothing) {
@@ -341,6 +364,7 @@ TEST_F(GiftBoxDialogTest, DiamondsTurnTheBoxIntoPlanesOnce) {
     EXPECT_EQ(Box(), nullptr);
     EXPECT_EQ(Planes(), 5 + 4);  // three other empty parking places and the box's own
     EXPECT_GT(LevelAt(5), 0);
+    ExpectOnDisk("bought with diamonds");
     EXPECT_FALSE(HomeController::IsDialogShowed());
     EXPECT_FALSE(GiftBoxController::pause);
     // A late second reward (a video finishing after the dialog closed) gives nothing more.
