@@ -1,7 +1,9 @@
 #include "battle/BattleTypes.h"
 
 #include "battle/effects/BackgroundTypes.h"
+#include "battle/effects/EffectTypes.h"
 #include "battle/effects/QuadEffectTypes.h"
+#include "battle/enemies/BossTypes.h"
 #include "battle/enemies/EnemyTypes.h"
 #include "battle/home_combat/HomeCombatTypes.h"
 #include "battle/player/PlayerWeaponTypes.h"
@@ -14,4 +16,6 @@ void RegisterBattleTypes() {
     Game::RegisterBackgroundTypes();
     Game::RegisterQuadEffectTypes();
     Game::RegisterBattleSessionTypes();
+    Game::RegisterBattleEffectTypes();
+    Game::RegisterBossTypes();
 }

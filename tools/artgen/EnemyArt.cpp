@@ -18,7 +18,6 @@ constexpr std::array<uint32_t, kEnemyCount> kEnemyColours = {
     0xC0392B, 0x8E44AD, 0x2C3E50, 0xD35400, 0x16A085, 0x7F8C8D,
     0xB03A6E, 0x5D4037, 0x1F618D, 0x6C3483, 0x922B21, 0x117864,
 };
-constexpr std::array<uint32_t, kBossCount> kBossColours = {0x8E2A2A, 0x4A2A7A, 0x2A4A6A, 0x6A5A1A, 0x1A5A4A, 0x5A1A3A};
 
 void Wings(Canvas& c, const Frame& f, int kind, ColorF col) {
     const Paint p = f.Along(0.4f, -0.6f, col.Darker(0.1f));
@@ -65,49 +64,10 @@ Canvas Enemy(int id) {
     return c;
 }
 
-Canvas Boss(int id) {
-    const int size = 300 + 20 * id;
-    Canvas c(size, size);
-    const float s = static_cast<float>(size);
-    const Frame f(s * 0.5f, s * 0.5f, s * 0.46f);
-    const ColorF col = ColorF::Hex(kBossColours[static_cast<size_t>(id - 1)]);
-    const ColorF glow = ColorF::Hsv(0.02f + 0.16f * static_cast<float>(id), 0.8f, 1.0f);
-    const float spread = 0.75f + 0.04f * static_cast<float>(id);
-    // Outer armour wings, more layers on later bosses.
-    for (int layer = 0; layer < 1 + id / 2; ++layer) {
-        const float k = 1.0f - 0.16f * static_cast<float>(layer);
-        const ColorF lc = col.Lighter(0.1f * static_cast<float>(layer));
-        c.Fill(f.Sym({{0, 0.5f * k}, {spread * k, 0.2f * k}, {(spread + 0.2f) * k, -0.3f * k}, {0.7f * k, -0.55f * k}, {0.4f * k, -0.3f * k}, {0.2f * k, -0.7f * k}, {0, -0.5f * k}}),
-               f.Along(0.5f, -0.7f, lc));
-    }
-    // Hull.
-    c.Fill(f.Sym({{0, 0.95f}, {0.22f, 0.7f}, {0.32f, 0.2f}, {0.3f, -0.5f}, {0.14f, -0.85f}, {0, -0.8f}}, true), f.Across(0.32f, col.Lighter(0.15f)));
-    c.Fill(f.Sym({{0, 0.75f}, {0.12f, 0.55f}, {0.16f, 0.1f}, {0.1f, -0.4f}, {0, -0.45f}}, true), f.Across(0.16f, col.Darker(0.25f)));
-    // Turrets.
-    const int turrets = 1 + id;
-    for (int i = 0; i < turrets; ++i) {
-        const float t = turrets == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(turrets - 1);
-        const float x = 0.25f + 0.5f * t * (spread - 0.2f), y = 0.05f - 0.25f * t;
-        for (float side : {-1.0f, 1.0f}) {
-            c.Fill(f.Circle(side * x, y, 0.07f), Paint::Radial(f.P(side * x - 0.02f, y + 0.02f), f.L(0.08f), col.Lighter(0.5f), col.Darker(0.4f)));
-            c.Fill(f.Segment(side * x, y, side * x, y + 0.14f, 0.03f), Paint::Solid(col.Darker(0.6f)));
-        }
-    }
-    // Core and eyes.
-    c.Fill(f.Circle(0, 0.1f, 0.15f), Paint::Radial(f.P(0, 0.1f), f.L(0.15f), ColorF{1, 1, 1, 1}, glow.Darker(0.2f)));
-    c.Fill(f.EllipsePair(0.1f, 0.62f, 0.05f, 0.03f), Paint::Solid(glow));
-    c.Outline(3.5f, kInk);
-    c.Fill(f.Circle(0, 0.1f, 0.28f), f.Glow(0, 0.1f, 0.28f, glow.WithAlpha(0.5f)));
-    for (float x : {0.1f, -0.1f}) c.Fill(f.Circle(x, -0.86f, 0.12f), f.Glow(x, -0.86f, 0.12f, glow));
-    c.FlipVertical();
-    return c;
-}
-
 }  // namespace
 
 void EnemyArt::Write(ResourceWriter& out) {
     for (int id = 1; id <= kEnemyCount; ++id) out.WriteSprite(fmt::format("Sprites/Enemy/Enemy_{}", id), Enemy(id));
-    for (int id = 1; id <= kBossCount; ++id) out.WriteSprite(fmt::format("Sprites/Boss/Boss_{}", id), Boss(id));
 }
 
 }  // namespace artgen

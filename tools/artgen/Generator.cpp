@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/artgen/BattleArt.h"
+#include "tools/artgen/BossArt.h"
 #include "tools/artgen/BulletArt.h"
 #include "tools/artgen/EnemyArt.h"
 #include "tools/artgen/HudIconArt.h"
@@ -23,6 +24,7 @@ void Generator::Generate(ResourceWriter& out) {
     std::vector<std::function<void(ResourceWriter&)>> jobs = {
         PlaneArt::Write, IconArt::Write, UiArt::Write, HudIconArt::Write, BattleArt::Write, EnemyArt::Write, BulletArt::Write, MapArt::WriteClouds, SoundArt::Write,
         MetaArt::Write,
+        BossArt::Write,
     };
     for (int i = 0; i < kMapCount; ++i) jobs.push_back([i](ResourceWriter& w) { MapArt::WriteMap(w, i); });
     // Every job draws into its own canvases and writes its own files: they run side by side.

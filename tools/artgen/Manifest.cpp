@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "tools/artgen/BossArt.h"
 #include "tools/artgen/HudIconArt.h"
 #include "tools/artgen/MetaArt.h"
 
@@ -36,7 +37,7 @@ std::vector<std::string> SingleSpritePaths() {
     for (const std::string& p : MetaArt::SpritePaths()) paths.push_back(p);
     for (int w = kFirstWeapon; w <= kLastWeapon; ++w) paths.push_back(fmt::format("Sprites/Bullet/Bullet_{}", w));
     for (int i = 1; i <= kEnemyCount; ++i) paths.push_back(fmt::format("Sprites/Enemy/Enemy_{}", i));
-    for (int i = 1; i <= kBossCount; ++i) paths.push_back(fmt::format("Sprites/Boss/Boss_{}", i));
+    for (const std::string& p : BossArt::SpritePaths()) paths.push_back(p);
     for (int i = 0; i < kMapCount; ++i) {
         paths.push_back(fmt::format("Map/{}", i));
         paths.push_back(fmt::format("MapIcon/{}", i));
