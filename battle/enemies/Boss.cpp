@@ -18,7 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "home/data/BossData.h"
+#include "data/tables/BossData.h"
 
 namespace Game {
 

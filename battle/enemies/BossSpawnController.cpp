@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "home/data/GameConfigLoader.h"
+#include "data/tables/GameConfigLoader.h"
 
 namespace Game {
 

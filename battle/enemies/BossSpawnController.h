@@ -17,7 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/Singleton.h"
-#include "home/data/BossData.h"
+#include "data/tables/BossData.h"
 
 namespace Game {
 
