@@ -18,6 +18,7 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/core/GameSettings.h"
 #include "home/HomeTypes.h"
+#include "meta/offers/OfferTypes.h"
 #include "meta/shop/ShopTypes.h"
 #include "platform/client/PlatformTypes.h"
 #include "ui/UiTypes.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
     RegisterBattleTypes();
     RegisterHomeTypes();
     RegisterShopTypes();
+    RegisterOfferTypes();
 }
 
 void ConfigureWorld(engine::World& world) {

@@ -19,4 +19,36 @@ void AdsModule::Ready() {
         engine::Log::Info("AdsModule", "[AdModule] TV mode: the ad feed is not available in this build");
 }
 
+namespace {
+NativeModule* Native() {
+    Client* client = Client::Ins();
+    return client ? client->Native : nullptr;
+}
+}  // namespace
+
+void AdsModule::ShowBanner(const std::string& placement) {
+    if (NativeModule* n = Native()) n->ShowBannerAds(placement);
+}
+
+void AdsModule::HideBanner() {
+    if (NativeModule* n = Native()) n->HideBannerAds();
+}
+
+bool AdsModule::IsVideoReady(const std::string& placement) {
+    NativeModule* n = Native();
+    return n && n->IsVideoAdsReady(placement);
+}
+
+void AdsModule::ShowVideo(const std::string& placement, NativeDelegate::NativeCallback start,
+                          NativeDelegate::NativeCallback finish) {
+    if (NativeModule* n = Native()) n->ShowVideoAds(placement, std::move(start), std::move(finish));
+    else if (finish) finish(nullptr);
+}
+
+void AdsModule::ShowInter(const std::string& placement, NativeDelegate::NativeCallback start,
+                          NativeDelegate::NativeCallback finish) {
+    if (NativeModule* n = Native()) n->ShowInterAds(placement, std::move(start), std::move(finish));
+    else if (finish) finish(nullptr);
+}
+
 }  // namespace GameClient

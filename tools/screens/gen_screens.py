@@ -6,9 +6,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import offers  # noqa: E402
 import shop  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
 
 if __name__ == "__main__":
     shop.write_all(ROOT)
+    offers.write_all(ROOT)
