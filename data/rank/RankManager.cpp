@@ -22,6 +22,7 @@ void RankManager::Start() {
         NowRankData = GetRankData(1);
     }
     _isLoaded = true;
+    engine::Log::Debug("rank", "rank restored: level {} progress {}", RankLevel, _progress);
 }
 
 const RankData* RankManager::GetRankData(int level) const {
@@ -60,4 +61,5 @@ void RankManager::SaveData() const {
     PlayerPrefsAES::SetInt(kRankLevelKey, RankLevel);
     PlayerPrefsAES::SetInt(kRealRankLevelKey, _realRankLevel);
     PlayerPrefsAES::SetInt(kProgressKey, _progress);
+    engine::Log::Debug("rank", "rank saved: level {} progress {}", RankLevel, _progress);
 }
