@@ -12,16 +12,17 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "foundation/update/UResources.h"
 #include "data/tables/HomeDataTypes.h"
 
 namespace {
 constexpr std::string_view kCat = "config";
 
-std::function<int()>& MaxPlaneCountProvider() {
-    static std::function<int()> provider;
-    return provider;
-}
+// The plane atlas holder's count, installed in the world by the holder.
+struct MaxPlaneCountHook {
+    std::function<int()> provider;
+};
 
 const std::unordered_set<std::string>& SupportedTypeNames() {
     static const std::unordered_set<std::string> names = {
@@ -214,12 +215,13 @@ const LevelEnemySpawnData* GameConfigLoader::GetTargetLevelEnemySpawnData(int le
 }
 
 int GameConfigLoader::MaxPlaneCount() {
-    const std::function<int()>& provider = MaxPlaneCountProvider();
-    return provider ? provider() : kDefaultMaxPlaneCount;
+    engine::World* world = engine::World::Current();
+    MaxPlaneCountHook* hook = world ? world->FindService<MaxPlaneCountHook>() : nullptr;
+    return hook && hook->provider ? hook->provider() : kDefaultMaxPlaneCount;
 }
 
 void GameConfigLoader::SetMaxPlaneCountProvider(std::function<int()> provider) {
-    MaxPlaneCountProvider() = std::move(provider);
+    engine::World::Current()->Service<MaxPlaneCountHook>().provider = std::move(provider);
 }
 
 std::vector<std::string> GameConfigLoader::CoverageProblems(int maxPlaneCount) const {

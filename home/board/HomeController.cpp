@@ -182,12 +182,6 @@ void HomeController::OnDestroy() {
     combat.savingPotTarget = nullptr;
 }
 
-void HomeController::OnApplicationPause(bool paused) {
-    if (paused) SaveGame();
-}
-
-void HomeController::OnApplicationQuit() { SaveGame(); }
-
 void HomeController::LoadGame() {
     ParkingManager* board = ParkingManager::Ins();
     if (!board) return;
@@ -306,25 +300,31 @@ AirPlane* HomeController::CheckAndSpawnNewPlane(int index, bool hasBox, bool use
         }
         return nullptr;
     }
-    const engine::Decimal price = Vorlash::Utils::GetPrice(index);
-    if (!adFree && data->GetTotalCoin() < price) {
-        if (data->ExploreHelp) Meta::NoMoneyDialog::Show();
-        else CommonTip::Show(LocalizedUtil::t("CoinNotEnough"));
-        return nullptr;
-    }
-    if (!adFree && !data->DecreaseCoin(price)) return nullptr;
-    Vorlash::Utils::SetPrice(index, hasBox);
     AirPlane* plane = nullptr;
-    if (hasBox) {
-        SpawnABox(place, index, false, 5);
-        CommonTip::Show(LocalizedUtil::t("SuccessfulPurchase"));
+    if (!hasBox && !adFree) {
+        // A plane for coins is the board's purchase, whichever button asked for it.
+        plane = board->BuyPlane(index);
+        if (!plane) return nullptr;
     } else {
-        plane = SpawnAPlane(index, place, false);
-        BoardLinks::SendEvent("快速购买", "解锁等级", std::to_string(data->UnlockPlaneLevel()));
+        const engine::Decimal price = Vorlash::Utils::GetPrice(index);
+        if (!adFree && data->GetTotalCoin() < price) {
+            if (data->ExploreHelp) Meta::NoMoneyDialog::Show();
+            else CommonTip::Show(LocalizedUtil::t("CoinNotEnough"));
+            return nullptr;
+        }
+        if (!adFree && !data->DecreaseCoin(price)) return nullptr;
+        Vorlash::Utils::SetPrice(index, hasBox);
+        if (hasBox) {
+            SpawnABox(place, index, false, 5);
+            CommonTip::Show(LocalizedUtil::t("SuccessfulPurchase"));
+        } else {
+            plane = SpawnAPlane(index, place, false);
+            BoardLinks::SendEvent("快速购买", "解锁等级", std::to_string(data->UnlockPlaneLevel()));
+        }
+        board->SaveNow();
+        UpdatePrice();
+        GetTip();
     }
-    board->SaveNow();
-    UpdatePrice();
-    GetTip();
     const auto& freeUpgrade = BoardLinks::Get().showFreeUpgrade;
     if (plane && freeUpgrade && data->UnlockPlaneLevel() >= GameData::FreeLevel() && !PauseTip &&
         Vorlash::Utils::GetRandom(5) && Vorlash::Utils::IsGuideDone())

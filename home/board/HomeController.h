@@ -133,8 +133,6 @@ protected:
     void OnAwake() override;
     void Start() override;
     void OnDestroy() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
 
     // The tutorial's next step, `delay` seconds from now (after any open dialog closes): the blocked
     // buy button comes back at a buy step or at the tutorial's end. Used while no guide is on the

@@ -423,8 +423,12 @@ AirPlane* ParkingManager::BuyPlane(int index) {
     return plane;
 }
 
+// Once per pause and at quit: with the record's save when there is a record (it saves then, and the
+// board listens to it), else on its own. The home screen controller does not save it again.
 void ParkingManager::OnApplicationPause(bool paused) {
-    if (paused) SaveBoard();
+    if (paused && !GameData::Ins()) SaveBoard();
 }
 
-void ParkingManager::OnApplicationQuit() { SaveBoard(); }
+void ParkingManager::OnApplicationQuit() {
+    if (!GameData::Ins()) SaveBoard();
+}

@@ -15,7 +15,12 @@ void PlaneSprite::OnAwake() {
     GameData::Home().maxPlaneCount = [] { return LevelCount(); };
 }
 
-void PlaneSprite::OnDestroy() {}
+void PlaneSprite::OnDestroy() {
+    // A newer holder keeps the providers: they read whichever is Ins().
+    if (Ins() && Ins() != this) return;
+    GameConfigLoader::SetMaxPlaneCountProvider(nullptr);
+    GameData::Home().maxPlaneCount = nullptr;
+}
 
 int PlaneSprite::MaxPlaneCount() const { return _upPlane ? _upPlane->spriteCount() : 0; }
 

@@ -82,7 +82,6 @@ protected:
     ~BoardTest() override {
         tw.reset();  // the world goes before the device it draws with
         engine::Input::SetCurrent(nullptr);
-        GameConfigLoader::SetMaxPlaneCountProvider(nullptr);
     }
 
     // The home screen as it starts: persistent objects, camera, canvas, board; the saved board restored.
