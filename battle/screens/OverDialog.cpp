@@ -112,13 +112,12 @@ void OverDialog::OnBackClick() {
 
 void OverDialog::LuckyPrizeClick() {
     BattleLinks::SendEvent("探索", "操作", "幸运大奖");
-    Vorlash::Utils::Hooks& h = Vorlash::Utils::Links();
-    if (!h.isVideoReady || !h.showVideo || !h.isVideoReady("")) {
+    if (!Vorlash::Utils::IsVideoReady("")) {
         CommonTip::Show(LocalizedUtil::t("WatchAd_NoVideo"));
         return;
     }
     engine::Ref<OverDialog> self(this);
-    h.showVideo(
+    Vorlash::Utils::ShowVideoAd(
         "",
         [] {
             if (const auto& start = Vorlash::Utils::Links().adStart) start();

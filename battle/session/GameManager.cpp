@@ -107,6 +107,7 @@ void GameManager::InitGame(int level) {
 
     const GameConfigLoader* loader = GameConfigLoader::Ins();
     const LevelEnemySpawnData* row = loader ? loader->GetTargetLevelEnemySpawnData(level) : nullptr;
+    engine::Log::Info(kLog, "level {} started (target {})", level, row && row->count > 0 ? row->count : _target);
     if (!row) {
         engine::Log::Warning(kLog, "level {} has no spawn row: target {} and no waves", level, _target);
         return;
@@ -217,6 +218,8 @@ engine::Routine GameManager::GoToEnd() {
 
 void GameManager::ShowWinDialog() {
     gameState = GameState::Over;
+    engine::Log::Info(kLog, "level {} won: {} battle coins, {} diamonds picked up", challengeLevel,
+                      coinTotalGet.ToString(), diamond);
     OverDialog::Show(true);
     Vorlash::Utils::ShowInter("win");
 }
@@ -273,6 +276,7 @@ void GameManager::ExplorePlayer() {
 
 void GameManager::ShowLoseDialog() {
     gameState = GameState::Over;
+    engine::Log::Info(kLog, "level {} lost: {} battle coins", challengeLevel, coinTotalGet.ToString());
     OverDialog::Show(false);
     Vorlash::Utils::ShowInter("lose");
 }

@@ -206,13 +206,45 @@ void Utils::ShowBanner(bool show) {
     else native->HideBannerAds();
 }
 
-void Utils::ShowVideo(std::function<void()> finishCb, std::function<void()> startCb) {
+namespace {
+GameClient::NativeModule* Native() {
+    GameClient::Client* client = GameClient::Client::Ins();
+    return client ? client->Native : nullptr;
+}
+}  // namespace
+
+bool Utils::IsVideoReady(std::string_view placement) {
     Hooks& h = Links();
-    if (!h.isVideoReady || !h.showVideo || !h.isVideoReady("")) {
+    if (h.isVideoReady) return h.isVideoReady(placement);
+    GameClient::NativeModule* native = Native();
+    return native && native->IsVideoAdsReady(std::string(placement));
+}
+
+void Utils::ShowVideoAd(std::string_view placement, std::function<void()> onStart, AdFinish onFinish) {
+    Hooks& h = Links();
+    if (h.showVideo) {
+        h.showVideo(placement, std::move(onStart), std::move(onFinish));
+        return;
+    }
+    GameClient::NativeModule* native = Native();
+    if (!native) {
+        engine::Log::Warning(kLog, "no ads link and no native module: no video");
+        return;
+    }
+    native->ShowVideoAds(
+        std::string(placement),
+        [onStart = std::move(onStart)](JObjectPtr) {
+            if (onStart) onStart();
+        },
+        std::move(onFinish));
+}
+
+void Utils::ShowVideo(std::function<void()> finishCb, std::function<void()> startCb) {
+    if (!IsVideoReady("")) {
         ShowToast(LocalizedUtil::t("WatchAd_NoVideo"));
         return;
     }
-    h.showVideo(
+    ShowVideoAd(
         "", [startCb = std::move(startCb)] { OnAdStart(startCb); },
         [finishCb = std::move(finishCb)](JObjectPtr result) {
             Hooks& links = Links();

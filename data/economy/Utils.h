@@ -92,6 +92,10 @@ public:
     static void FormatCoin(engine::Text* text, const engine::Decimal& coin, int fixNum = 2,
                            const std::optional<std::string>& connectStr = std::nullopt, bool forward = false);
 
+    // The ads: the installed link, else straight through the native module (the desktop stand-in
+    // answers with its simulated video); false / nothing without either.
+    static bool IsVideoReady(std::string_view placement);
+    static void ShowVideoAd(std::string_view placement, std::function<void()> onStart, AdFinish onFinish);
     // Rewarded video: no video ready gives the toast "WatchAd_NoVideo"; a video closed early the
     // toast "Watch_Ad_Not_Complete"; a watched one runs `finishCb` and counts one watched video.
     static void ShowVideo(std::function<void()> finishCb, std::function<void()> startCb = {});

@@ -49,8 +49,10 @@ engine::Routine AddCoinFromPlay::OverAddCoin(engine::Decimal num, engine::Vector
         Burst(kCoinTemplate, startPos, false);
     }
     co_await engine::WaitForSeconds(kCoinSettle);
-    if (GameData* data = GameData::Ins()) data->AddCoin(num);
-    else engine::Log::Error(kLog, "no player record: {} coins not paid", num.ToString());
+    if (GameData* data = GameData::Ins()) {
+        data->AddCoin(num);
+        engine::Log::Info(kLog, "battle coins paid in: {}, balance {}", num.ToString(), data->GetTotalCoin().ToString());
+    } else engine::Log::Error(kLog, "no player record: {} coins not paid", num.ToString());
     // Whoever started the flight: the battle total is paid by the first flight that ends.
     Game::GameManager::coinTotalGet = 0;
     if (engine::GameObject* mask = Mask.get()) mask->SetActive(false);
