@@ -81,6 +81,14 @@ bool HomeController::PlaneIsPress() { return BoardLinks::Get().PlaneIsPress; }
 
 void HomeController::OnAwake() { _coinEffect = engine::Resources::Load<engine::Template>(kCoinEffectTemplate); }
 
+struct HomeController::GuideFallback {
+    engine::Ref<HomeController> self;
+    const HomeController* owner;  // who installed it (the reference is empty once it is destroyed)
+    void operator()(float delay) const {
+        if (HomeController* h = self.get()) h->UpdateTutorialAfter(delay);
+    }
+};
+
 void HomeController::LinkBoard() {
     BoardLinks& links = BoardLinks::Get();
     engine::Ref<HomeController> self(this);
@@ -114,12 +122,7 @@ void HomeController::LinkBoard() {
     home.isScreenFree = [] { return ScreenIsFree(); };
     // Without a guide on the screen the controller still moves the tutorial's buy steps along, so
     // that a blocked buy button comes back at its step.
-    if (!links.guideUpdateAfter) {
-        _ownsGuideLink = true;
-        links.guideUpdateAfter = [self](float delay) {
-            if (HomeController* h = self.get()) h->UpdateTutorialAfter(delay);
-        };
-    }
+    if (!links.guideUpdateAfter) links.guideUpdateAfter = GuideFallback{self, this};
     Game::HomeCombatLinks& combat = Game::HomeCombatLinks::Get();
     combat.coinTarget = [self]() -> engine::Transform* {
         HomeController* h = self.get();
@@ -156,7 +159,7 @@ void HomeController::Start() {
     AddReward();
     GetTip();
     // A tutorial interrupted by a restart resumes at the step its flags select.
-    if (_ownsGuideLink && data && !data->IsGuideDone()) UpdateTutorialAfter(kGuideDelay);
+    if (OwnsGuideLink() && data && !data->IsGuideDone()) UpdateTutorialAfter(kGuideDelay);
 }
 
 void HomeController::OnDestroy() {
@@ -171,8 +174,8 @@ void HomeController::OnDestroy() {
     links.showCoinEffect = nullptr;
     links.deleteBinPosition = nullptr;
     links.showNoMoney = nullptr;
-    if (_ownsGuideLink) links.guideUpdateAfter = nullptr;
-    _ownsGuideLink = false;
+    // A guide that took the link over keeps it.
+    if (OwnsGuideLink()) links.guideUpdateAfter = nullptr;
     GameData::HomeLinks& home = GameData::Home();
     home.updatePrice = nullptr;
     home.setShopRedPoint = nullptr;
@@ -364,6 +367,11 @@ int HomeController::GetBuyIndex(int a, int b) {
 }
 
 // ---- Tutorial buy steps ----
+
+bool HomeController::OwnsGuideLink() {
+    const GuideFallback* ours = BoardLinks::Get().guideUpdateAfter.target<GuideFallback>();
+    return ours && ours->owner == this;
+}
 
 void HomeController::UpdateTutorialAfter(float delay) { StartCoroutine(UpdateTutorial(delay)); }
 

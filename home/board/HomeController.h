@@ -141,6 +141,9 @@ protected:
     static constexpr float kGuideDelay = 0.3f;
 
 private:
+    // The tutorial link this controller installs while no guide screen has installed its own.
+    struct GuideFallback;
+    bool OwnsGuideLink();
     engine::Routine UpdateTutorial(float delay);
     engine::Routine CheckTip();
     engine::Routine ShowDialogRoutine(std::function<void()> cb, float wait);
@@ -157,6 +160,5 @@ private:
     engine::RoutineHandle _tipTimer;
     GameClient::EventListener _taskListener;
     bool _listening = false;
-    bool _ownsGuideLink = false;
     int _tutorialChecks = 0;
 };

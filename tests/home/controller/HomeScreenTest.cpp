@@ -186,6 +186,28 @@ TEST_F(HomeScreenTest, TheBuyTutorialHandsTheButtonBackAtItsSteps) {
     EXPECT_EQ(Planes(), planes + 1);
 }
 
+// The controller moves the tutorial along only while no guide screen has taken the link: a guide
+// installed later keeps its link when the controller goes, the controller's own goes with it.
+TEST_F(HomeScreenTest, TheTutorialLinkIsClearedOnlyWhileItIsTheControllers) {
+    for (bool guide : {false, true}) {
+        SCOPED_TRACE(guide ? "a guide took the link" : "the controller's link");
+        if (!HomeController::Ins()) Restart();
+        BoardLinks& links = BoardLinks::Get();
+        ASSERT_TRUE(links.guideUpdateAfter);
+        int guided = 0;
+        if (guide) links.guideUpdateAfter = [&guided](float) { ++guided; };
+        engine::Destroy(HomeController::Ins()->gameObject());
+        Frames(1);
+        ASSERT_EQ(HomeController::Ins(), nullptr);
+        EXPECT_EQ(static_cast<bool>(links.guideUpdateAfter), guide);
+        if (guide) {
+            links.guideUpdateAfter(0.3f);
+            EXPECT_EQ(guided, 1);
+            links.guideUpdateAfter = nullptr;
+        }
+    }
+}
+
 // The pack button's red point stands for the task, sign-in and spin points: it follows a finished task.
 TEST_F(HomeScreenTest, APackedRedPointFollowsTheTaskPoint) {
     PackButton* pack = PackButton::Ins();
