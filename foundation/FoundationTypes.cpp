@@ -2,6 +2,7 @@
 
 #include "foundation/core/FoundationCoreTypes.h"
 #include "foundation/localization/FoundationLocalizationTypes.h"
+#include "foundation/security/CipherTests.h"
 #include "foundation/update/FoundationUpdateTypes.h"
 #include "foundation/utility/FoundationUtilityTypes.h"
 
@@ -10,4 +11,5 @@ void RegisterFoundationTypes() {
     RegisterFoundationUpdateTypes();
     QuibPlugin::Localization::RegisterFoundationLocalizationTypes();
     RegisterFoundationUtilityTypes();
+    QuibPlugin::Security::RegisterFoundationSecurityTypes();
 }
