@@ -1,31 +1,23 @@
 // The battle session's side of the boss: the boss spawner's answer and the links the boss calls.
 #include "battle/drops/DropManager.h"
+#include "battle/enemies/Boss.h"
+#include "battle/enemies/BossLinks.h"
+#include "battle/enemies/BossSpawnController.h"
 #include "battle/enemies/EnemyLinks.h"
 #include "battle/player/Player.h"
 #include "battle/session/BattleLinks.h"
 #include "battle/session/GameManager.h"
 #include "engine/core/Transform.h"
 
-#if __has_include("battle/enemies/BossLinks.h")
-#include "battle/enemies/Boss.h"
-#include "battle/enemies/BossLinks.h"
-#include "battle/enemies/BossSpawnController.h"
-#define SKY_HAS_BOSS 1
-#endif
 
 namespace Game {
 
 bool BattleLinks::NeedSpawnBoss() {
-#ifdef SKY_HAS_BOSS
     BossSpawnController* spawner = BossSpawnController::Ins();
     return spawner && spawner->NeedSpawnBoss();
-#else
-    return false;
-#endif
 }
 
 void BattleLinks::InstallBossLinks() {
-#ifdef SKY_HAS_BOSS
     BossLinks& l = BossLinks::Current();
     l.gameState = [] {
         GameManager* g = GameManager::Ins();
@@ -60,11 +52,9 @@ void BattleLinks::InstallBossLinks() {
     l.addAchievement = [](int type, int param, int n) {
         if (const auto& f = EnemyLinks::Get().addAchievement) f(type, param, n);
     };
-#endif
 }
 
 void BattleLinks::ResetBossLinks() {
-#ifdef SKY_HAS_BOSS
     BossLinks& l = BossLinks::Current();
     l.gameState = nullptr;
     l.setGameState = nullptr;
@@ -76,7 +66,6 @@ void BattleLinks::ResetBossLinks() {
     l.dropFromBoss = nullptr;
     l.addTask = nullptr;
     l.addAchievement = nullptr;
-#endif
 }
 
 }  // namespace Game

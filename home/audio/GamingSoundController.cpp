@@ -1,5 +1,6 @@
 #include "home/audio/GamingSoundController.h"
 
+#include "battle/enemies/BossLinks.h"
 #include "battle/enemies/EnemyLinks.h"
 #include "battle/session/BattleLinks.h"
 #include "engine/core/World.h"
@@ -41,6 +42,12 @@ void GamingSoundController::OnAwake() {
     b.playLoseClip = call(&GamingSoundController::PlayLoseClip);
     b.stopGameBGM = call(&GamingSoundController::StopGameBGM);
     b.continueGameBGM = call(&GamingSoundController::ContinuePlayGameBGM);
+    Game::BossLinks& boss = Game::BossLinks::Current();
+    boss.playWaringClip = call(&GamingSoundController::PlayWaringClip);
+    boss.playBulletClip = call(&GamingSoundController::PlayBulletClip);
+    boss.playExplosionClip = [](float vol) {
+        if (GamingSoundController* g = GamingSoundController::Ins()) g->PlayExplosionClip(vol);
+    };
 }
 
 void GamingSoundController::OnDestroy() {
@@ -55,6 +62,10 @@ void GamingSoundController::OnDestroy() {
     b.playLoseClip = nullptr;
     b.stopGameBGM = nullptr;
     b.continueGameBGM = nullptr;
+    Game::BossLinks& boss = Game::BossLinks::Current();
+    boss.playWaringClip = nullptr;
+    boss.playBulletClip = nullptr;
+    boss.playExplosionClip = nullptr;
 }
 
 void GamingSoundController::Start() {

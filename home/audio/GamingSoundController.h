@@ -5,8 +5,8 @@
 // started. Scene component wherever enemies are hit or explode (GamingSoundController::Ins()).
 //
 // Explosions and jingles play as one-shots on their own sources rather than on objects made per
-// sound, so a steady battle allocates nothing. While it lives it is the enemies' sound link.
-// Main thread only.
+// sound, so a steady battle allocates nothing. While it lives it is the enemies' and the boss's sound
+// link. Main thread only.
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
