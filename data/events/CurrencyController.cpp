@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/security/PlayerPrefsAES.h"
 #include "platform/client/Client.h"
@@ -12,27 +13,38 @@
 
 namespace Game {
 
-GameClient::MulticastDelegate<> CurrencyController::RubyChanged;
-GameClient::Callback<int32_t> CurrencyController::DiamondFlight;
+namespace {
+struct Diamonds {
+    int32_t totalRuby = -1;  // -1: not read from the store yet
+    GameClient::MulticastDelegate<> changed;
+    GameClient::Callback<int32_t> flight;
+};
+Diamonds& State() { return engine::World::Current()->Service<Diamonds>(); }
+}  // namespace
+
+GameClient::MulticastDelegate<>& CurrencyController::RubyChanged() { return State().changed; }
+GameClient::Callback<int32_t>& CurrencyController::DiamondFlight() { return State().flight; }
+void CurrencyController::ResetCache() { State().totalRuby = -1; }
 
 int32_t CurrencyController::GetRuby() {
-    if (totalRuby_ == -1) totalRuby_ = std::max<int32_t>(0, QuibPlugin::PlayerPrefsAES::GetInt(TotalRuby, 0));
-    return totalRuby_;
+    int32_t& total = State().totalRuby;
+    if (total == -1) total = std::max<int32_t>(0, QuibPlugin::PlayerPrefsAES::GetInt(TotalRuby, 0));
+    return total;
 }
 
 void CurrencyController::SetRuby(int32_t value) {
-    totalRuby_ = value;
+    State().totalRuby = value;
     QuibPlugin::PlayerPrefsAES::SetInt(TotalRuby, value);
     // Diamonds are bought or paid for: on disk at once, not at the next save.
     if (!engine::PlayerPrefs::Save()) engine::Log::Error("CurrencyController", "the diamond balance could not be written");
-    if (!RubyChanged.Empty()) RubyChanged.Invoke();
+    if (!RubyChanged().Empty()) RubyChanged().Invoke();
 }
 
 void CurrencyController::ChangeRuby(int32_t value) {
     const int64_t sum = static_cast<int64_t>(GetRuby()) + value;
     const int32_t next = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
     SetRuby(next);
-    if (value > 0 && DiamondFlight) DiamondFlight(next);
+    if (value > 0 && DiamondFlight()) DiamondFlight()(next);
 
     GameClient::Client* client = GameClient::Client::Ins();
     if (!client || !client->Analytcs) {

@@ -1,5 +1,6 @@
 #include "foundation/localization/Localization.h"
 
+#include "engine/core/World.h"
 #include "engine/core/Log.h"
 #include "foundation/json/NumberFormat.h"
 #include "foundation/update/UResources.h"
@@ -22,7 +23,8 @@ void Localization::SetLanguage(LanguageEnum language) {
     std::string_view culture = CultureName(language);
     gCulture = culture.empty() ? std::string_view("en-US") : culture;
     NumberFormat::SetDecimalSeparator(CultureDecimalSeparator(gCulture));
-    OnLanguageChanged().Emit(old, language);
+    // The listeners belong to the world; a language set before any world has none.
+    if (engine::World::Current()) OnLanguageChanged().Emit(old, language);
 }
 
 LanguageEnum Localization::FromSystemLanguage(engine::SystemLanguage language) {
@@ -83,9 +85,14 @@ std::string_view Localization::GroupSeparator() {
     return ",";
 }
 
+namespace {
+struct LanguageChanged {
+    engine::Event<LanguageEnum, LanguageEnum> event;
+};
+}  // namespace
+
 engine::Event<LanguageEnum, LanguageEnum>& Localization::OnLanguageChanged() {
-    static engine::Event<LanguageEnum, LanguageEnum> event;
-    return event;
+    return engine::World::Current()->Service<LanguageChanged>().event;
 }
 
 }  // namespace QuibPlugin::Localization

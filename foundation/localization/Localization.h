@@ -1,7 +1,8 @@
 #pragma once
 // Localization: the current language, its culture (which sets the decimal separator of number
 // texts, NumberFormat) and its resource folder prefix; and the language the build or the device asks
-// for. Process-wide static state for the whole run; main thread only. OnLanguageChanged listeners may
+// for. Process-wide static state for the whole run (the listeners of OnLanguageChanged belong to the
+// world, a service of it); main thread only. OnLanguageChanged listeners may
 // read the new language but should not call Init again from inside the callback.
 #include <string>
 #include <string_view>

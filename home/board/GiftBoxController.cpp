@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "foundation/core/Timer.h"
 #include "home/board/BoardLinks.h"
 #include "home/board/GiftBox.h"
@@ -22,7 +23,13 @@ GameClient::ClientConfig* Config() {
     GameClient::Client* client = GameClient::Client::Ins();
     return client ? client->Config.get() : nullptr;
 }
+
+struct BoxRunState {
+    bool pause = false;
+};
 }  // namespace
+
+bool& GiftBoxController::pause() { return engine::World::Current()->Service<BoxRunState>().pause; }
 
 int GiftBoxController::GetBuyIndex(int a, int b) {
     GameData* data = GameData::Ins();
@@ -96,7 +103,7 @@ engine::Routine GiftBoxController::FreeBoxLoop() {
 }
 
 GiftBox* GiftBoxController::CheckGiftBox() {
-    if (pause || !Vorlash::Utils::IsGuideDone()) return nullptr;
+    if (pause() || !Vorlash::Utils::IsGuideDone()) return nullptr;
     ParkingManager* board = ParkingManager::Ins();
     // Only a place that holds neither a plane nor a box: GetEmptyPlace never offers a taken one.
     ParkingPlace* place = board ? board->GetEmptyPlace() : nullptr;

@@ -27,8 +27,9 @@ public:
     static constexpr int kHigherChance = 5;
     static constexpr const char* kFlyerState = "flyer";
 
-    // Free boxes are suspended (shared by the higher-box, shop and flyer dialogs).
-    static inline bool pause = false;
+    // Free boxes are suspended (shared by the higher-box, shop and flyer dialogs; kept for the run,
+    // i.e. the world, across scene loads).
+    static bool& pause();
 
     engine::Ref<engine::GameObject> flyerObj;
     // The flyer's offer, a screen of the offers feature (a folder above), opened by its path.

@@ -36,7 +36,7 @@ void GiftBoxDialog::OnUIShowArgs(GiftBox* giftBox) {
     _open = true;
     _done = giftBox == nullptr;
     if (giftBox) giftBox->SetInDialog(true);
-    GiftBoxController::pause = true;
+    GiftBoxController::pause() = true;
     if (engine::Text* t = title.get()) t->SetText(LocalizedUtil::t("SeniorBox" + GameData::OtherVer.value_or("")));
     if (engine::Text* t = rubyText.get()) t->SetText(std::to_string(RubyCost));
     Vorlash::Utils::ShowBanner(true);
@@ -45,7 +45,7 @@ void GiftBoxDialog::OnUIShowArgs(GiftBox* giftBox) {
 void GiftBoxDialog::OnUIClose() {
     UIBehaviour::OnUIClose();
     // A close by the back key skips the buttons: the free boxes must not stay off, nor the box held.
-    GiftBoxController::pause = false;
+    GiftBoxController::pause() = false;
     if (GiftBox* b = _giftBox.get()) b->SetInDialog(false);
     _giftBox = nullptr;
     _done = true;
@@ -118,7 +118,7 @@ void GiftBoxDialog::Complete() {
 
 void GiftBoxDialog::Finish(bool destroyBox) {
     _done = true;
-    GiftBoxController::pause = false;
+    GiftBoxController::pause() = false;
     if (GiftBox* b = _giftBox.get()) {
         b->SetInDialog(false);
         if (destroyBox && b->gameObject()->IsAlive()) engine::Destroy(b->gameObject());

@@ -16,11 +16,11 @@ constexpr std::string_view kLog = "AddCoinFromPlay";
 
 void AddCoinFromPlay::OnAwake() {
     // A gain is stored by the currency controller first; this only pictures it.
-    Game::CurrencyController::DiamondFlight = [this](int32_t balance) { ShowAddDiamondTween(balance); };
+    Game::CurrencyController::DiamondFlight() = [this](int32_t balance) { ShowAddDiamondTween(balance); };
 }
 
 void AddCoinFromPlay::OnDestroy() {
-    if (Ins() == nullptr || Ins() == this) Game::CurrencyController::DiamondFlight = nullptr;
+    if (Ins() == nullptr || Ins() == this) Game::CurrencyController::DiamondFlight() = nullptr;
 }
 
 void AddCoinFromPlay::Start() {

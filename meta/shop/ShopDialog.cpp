@@ -58,7 +58,7 @@ int ShopDialog::AirlineScrollIndex(const std::vector<AirlineInfo>& infos) {
 void ShopDialog::OnUIShow(const QuibUI::ShowArgs& args) {
     SingleUiBehaviour::OnUIShow(args);
     _open = true;
-    GiftBoxController::pause = true;
+    GiftBoxController::pause() = true;
     UpdatePlaneItems();
     UpdateAirlineItems();
     if (TabBehaviour* tab = _tab.get()) tab->TabChanged(0);
@@ -71,7 +71,7 @@ void ShopDialog::OnUIShow(const QuibUI::ShowArgs& args) {
 void ShopDialog::OnUIClose() {
     SingleUiBehaviour::OnUIClose();
     // However the shop goes (its button, the back key, the stack), the free boxes fall again.
-    if (_open) GiftBoxController::pause = false;
+    if (_open) GiftBoxController::pause() = false;
     _open = false;
     Vorlash::Utils::ShowBanner(false);
 }
@@ -121,7 +121,7 @@ void ShopDialog::AirlineTabClick() {
 
 void ShopDialog::CloseDialog() {
     if (!_open) return;
-    GiftBoxController::pause = false;
+    GiftBoxController::pause() = false;
     if (UI::ModMenu* menu = UI::ModMenu::Ins()) menu->Back(true);
 }
 

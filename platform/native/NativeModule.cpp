@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/device/DesktopNativePlugin.h"
 #include "foundation/json/JObject.h"
 #include "foundation/security/PlayerPrefsAES.h"
@@ -16,7 +17,15 @@ using QuibPlugin::PlayerPrefsAES;
 using QuibPlugin::Data::Json::JObject;
 using engine::NativeArg;
 
-std::function<void(const std::string& url)> NativeModule::ShowQRCode;
+namespace {
+struct QRCodeHook {
+    std::function<void(const std::string& url)> show;
+};
+}  // namespace
+
+std::function<void(const std::string& url)>& NativeModule::ShowQRCode() {
+    return engine::World::Current()->Service<QRCodeHook>().show;
+}
 
 namespace {
 constexpr const char* kCategory = "NativeModule";
@@ -179,7 +188,7 @@ void NativeModule::OnEvent(const std::string& evt, std::string_view content) {
 void NativeModule::OpenNativeView(const std::string& url) {
     Client* client = Client::Ins();
     if (client && client->Config && client->Config->TVMode) {
-        if (ShowQRCode) ShowQRCode(url);
+        if (ShowQRCode()) ShowQRCode()(url);
         else engine::Log::Info(kCategory, "TV mode: an address would be shown as a QR code");
         return;
     }

@@ -90,9 +90,9 @@ public:
     // Forgets the cached device id (the process-wide cache outlives a client restart; tests and a
     // changed store call this).
     static void ClearCachedDeviceID() { deviceID_.clear(); }
-    // Shows an address as a QR code (TV mode). The QR dialog installs itself here; until then the
-    // address is only logged.
-    static std::function<void(const std::string& url)> ShowQRCode;
+    // Shows an address as a QR code (TV mode): the world's hook, which the QR dialog installs; until
+    // then the address is only logged.
+    static std::function<void(const std::string& url)>& ShowQRCode();
 
 private:
     int32_t Wrap(NativeCallback cb);

@@ -126,7 +126,7 @@ TEST_F(ShopSceneTest, OpensFromTheHudOnThePlaneListAndSuspendsTheFreeBoxes) {
     GameData::Ins()->SetShopRedPoint(true);
     OpenShop();
     ShopDialog* shop = ShopDialog::Ins();
-    EXPECT_TRUE(GiftBoxController::pause);
+    EXPECT_TRUE(GiftBoxController::pause());
     EXPECT_FALSE(GameData::Ins()->ShopRedPoint());
     EXPECT_TRUE(shop->planeScroller->gameObject()->activeSelf());
     EXPECT_FALSE(shop->airlineScroller->gameObject()->activeSelf());
@@ -140,7 +140,7 @@ TEST_F(ShopSceneTest, OpensFromTheHudOnThePlaneListAndSuspendsTheFreeBoxes) {
     Tap(InShop("Panel/Close"));
     Frames(2);
     EXPECT_EQ(ShopDialog::Ins(), nullptr);
-    EXPECT_FALSE(GiftBoxController::pause);
+    EXPECT_FALSE(GiftBoxController::pause());
     EXPECT_FALSE(HomeController::IsDialogShowed());
 }
 

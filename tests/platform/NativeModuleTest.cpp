@@ -204,9 +204,8 @@ TEST_F(DeviceIdTest, StoredCleanedOrReplacedByTheEngineIdentifier) {
 TEST_F(NativeModuleTest, TVModeShowsTheAddressAsAQRCodeWithoutThePlugin) {
     client->Config->TVMode = true;
     std::string shown;
-    NativeModule::ShowQRCode = [&](const std::string& url) { shown = url; };
+    NativeModule::ShowQRCode() = [&](const std::string& url) { shown = url; };
     native->OpenNativeView("https://example.invalid/feedback");
-    NativeModule::ShowQRCode = nullptr;
     EXPECT_EQ(shown, "https://example.invalid/feedback");
     EXPECT_TRUE(plugin->calls().empty());
 }

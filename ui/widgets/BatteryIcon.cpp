@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/World.h"
+
 namespace {
 constexpr const char* kRepeat = "BatteryIcon.Refresh";
-std::function<float()>& Source() {
-    static std::function<float()> source;
-    return source;
-}
+struct LevelSource {
+    std::function<float()> source;
+};
+std::function<float()>& Source() { return engine::World::Current()->Service<LevelSource>().source; }
 }  // namespace
 
 void BatteryIcon::SetLevelSource(std::function<float()> source) { Source() = std::move(source); }

@@ -2,10 +2,15 @@
 
 #include <utility>
 
-ButtonSound::Player& ButtonSound::Current() {
-    static Player player;
-    return player;
-}
+#include "engine/core/World.h"
+
+namespace {
+struct ButtonSoundPlayer {
+    ButtonSound::Player player;
+};
+}  // namespace
+
+ButtonSound::Player& ButtonSound::Current() { return engine::World::Current()->Service<ButtonSoundPlayer>().player; }
 
 ButtonSound::Player ButtonSound::SetPlayer(Player player) { return std::exchange(Current(), std::move(player)); }
 

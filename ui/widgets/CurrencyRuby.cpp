@@ -9,12 +9,12 @@
 void CurrencyRuby::Start() {
     UpdateBalance();
     listener_ = GameClient::Callback<>::Bind(this, &CurrencyRuby::OnBalanceChanged);
-    Game::CurrencyController::RubyChanged.Add(listener_);
+    Game::CurrencyController::RubyChanged().Add(listener_);
     listening_ = true;
 }
 
 void CurrencyRuby::OnDestroy() {
-    if (listening_) Game::CurrencyController::RubyChanged.Remove(listener_);
+    if (listening_) Game::CurrencyController::RubyChanged().Remove(listener_);
     listening_ = false;
 }
 

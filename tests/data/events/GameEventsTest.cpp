@@ -24,12 +24,6 @@ using QuibPlugin::PlayerPrefsAES;
 
 class GameEventsTest : public platform_test::PlatformTest {
 protected:
-    GameEventsTest() { CurrencyController::ResetCache(); }
-    ~GameEventsTest() override {
-        CurrencyController::RubyChanged.Clear();
-        CurrencyController::DiamondFlight = nullptr;
-        CurrencyController::ResetCache();
-    }
     // The last diamond event the analytics SDK recorded, as "key=amount".
     std::string LastDiamondEvent() const {
         for (auto it = analytics->events.rbegin(); it != analytics->events.rend(); ++it) {
@@ -113,8 +107,8 @@ TEST_F(GameEventsTest, DiamondChangesAreClampedStoredAtOnceAndReported) {
             // Told after storing: the store already holds the new balance.
             EXPECT_EQ(PlayerPrefsAES::GetInt("TotalRuby", -7), c.expected);
         };
-        CurrencyController::RubyChanged.Add(onChange);
-        CurrencyController::DiamondFlight = c.flight ? GameClient::Callback<int32_t>([&](int32_t to) {
+        CurrencyController::RubyChanged().Add(onChange);
+        CurrencyController::DiamondFlight() = c.flight ? GameClient::Callback<int32_t>([&](int32_t to) {
             flown.push_back(to);
         })
                                                      : GameClient::Callback<int32_t>();
@@ -126,7 +120,7 @@ TEST_F(GameEventsTest, DiamondChangesAreClampedStoredAtOnceAndReported) {
         EXPECT_EQ(changed, 1);
         EXPECT_EQ(flown, c.flight && c.delta > 0 ? std::vector<int32_t>{c.expected} : std::vector<int32_t>{});
         EXPECT_EQ(LastDiamondEvent(), c.analytics);
-        CurrencyController::RubyChanged.Remove(onChange);
+        CurrencyController::RubyChanged().Remove(onChange);
     }
 }
 
@@ -134,7 +128,7 @@ TEST_F(GameEventsTest, ASpendDuringTheFlightOfAGainKeepsBoth) {
     StartClient();
     PlayerPrefsAES::SetInt("TotalRuby", 10);
     std::vector<int32_t> flown;
-    CurrencyController::DiamondFlight = [&](int32_t to) { flown.push_back(to); };
+    CurrencyController::DiamondFlight() = [&](int32_t to) { flown.push_back(to); };
     CurrencyController::ChangeRuby(30);   // the flight starts towards 40
     CurrencyController::ChangeRuby(30);   // a second gain before it lands
     CurrencyController::ChangeRuby(-30);  // and a purchase

@@ -350,7 +350,7 @@ protected:
         PointerAt(at, false);
         Seconds(0.5);
         EXPECT_TRUE(HomeController::IsDialogShowed());
-        EXPECT_TRUE(GiftBoxController::pause);
+        EXPECT_TRUE(GiftBoxController::pause());
         EXPECT_TRUE(box->inDialog());
         engine::GameObject* go = engine::GameObject::Find("GiftBoxDialog");
         return go ? go->GetComponent<GiftBoxDialog>() : nullptr;
@@ -388,7 +388,7 @@ TEST_F(GiftBoxDialogTest, DiamondsTurnTheBoxIntoPlanesOnce) {
     EXPECT_GT(LevelAt(5), 0);
     ExpectOnDisk("bought with diamonds");
     EXPECT_FALSE(HomeController::IsDialogShowed());
-    EXPECT_FALSE(GiftBoxController::pause);
+    EXPECT_FALSE(GiftBoxController::pause());
     // A late second reward (a video finishing after the dialog closed) gives nothing more.
     if (ref) ref->Complete();
     Seconds(0.5);
@@ -400,7 +400,7 @@ TEST_F(GiftBoxDialogTest, TheBackKeyClosesItAndFreesTheBoxAndTheFreeBoxes) {
     EXPECT_EQ(LastBannerCall(), "showBannerAds");
     CloseDialogs();
     EXPECT_EQ(LastBannerCall(), "hideBannerAds");
-    EXPECT_FALSE(GiftBoxController::pause);
+    EXPECT_FALSE(GiftBoxController::pause());
     ASSERT_NE(Box(), nullptr);
     EXPECT_FALSE(Box()->inDialog());
     // The box may be opened again.
@@ -418,7 +418,7 @@ TEST_F(GiftBoxDialogTest, ABoxGoneWhileOpenGivesNothingAndTheDialogCloses) {
     EXPECT_EQ(Planes(), 0);
     EXPECT_EQ(Game::CurrencyController::GetRuby(), diamonds) << "charged for a box that is gone";
     EXPECT_FALSE(HomeController::IsDialogShowed());
-    EXPECT_FALSE(GiftBoxController::pause);
+    EXPECT_FALSE(GiftBoxController::pause());
 }
 
 struct BuyIndexCase {

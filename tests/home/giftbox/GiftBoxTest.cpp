@@ -15,11 +15,9 @@ class GiftBoxTest : public board_test::BoardTest {
 protected:
     GiftBoxTest() {
         RegisterGiftBoxTypes();
-        GiftBoxController::pause = false;
         controller = engine::GameObject::Create("GiftBoxController")->AddComponent<GiftBoxController>();
         Frames(1);
     }
-    ~GiftBoxTest() override { GiftBoxController::pause = false; }
 
     GiftBox* BoxAt(int id) {
         engine::GameObject* go = Place(id)->GetBox();
@@ -69,7 +67,7 @@ TEST_F(GiftBoxTest, FreeBoxFallsOnTheFirstFreeParkingPlaceOnly) {
         for (int id : c.planes) Put(1, id);
         for (int id : c.boxes) controller->SpawnABox(Place(id), 0, true, 0);  // higher: never opens alone
         data->CombatHelp = c.guideDone;
-        GiftBoxController::pause = c.paused;
+        GiftBoxController::pause() = c.paused;
         std::set<int> taken(c.planes.begin(), c.planes.end());
         taken.insert(c.boxes.begin(), c.boxes.end());
 

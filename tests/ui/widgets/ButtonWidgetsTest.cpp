@@ -508,18 +508,7 @@ TEST_F(ButtonWidgetsTest, ShakesFirstAfterTheDelayThenAtTheRate) {
 
 // ---- Balance labels ----
 
-class CurrencyLabelsTest : public ButtonWidgetsTest {
-protected:
-    void SetUp() override {
-        ButtonWidgetsTest::SetUp();
-        Game::CurrencyController::ResetCache();
-    }
-    void TearDown() override {
-        Game::CurrencyController::RubyChanged.Clear();
-        Game::CurrencyController::ResetCache();
-        ButtonWidgetsTest::TearDown();
-    }
-};
+class CurrencyLabelsTest : public ButtonWidgetsTest {};
 
 TEST_F(CurrencyLabelsTest, DiamondLabelFollowsTheBalanceUntilDestroyed) {
     Game::CurrencyController::SetRuby(12);
