@@ -406,6 +406,11 @@ AirPlane* ParkingManager::BuyPlane(int index) {
         CommonTip::Show(LocalizedUtil::t("NoParkingPlace" + GameData::OtherVer.value_or("")));
         return nullptr;
     }
+    // Nothing is charged for a plane that cannot be made.
+    if (!_planeTemplate) {
+        engine::Log::Error(kLog, "no plane template \"{}\": nothing bought", kPlaneTemplate);
+        return nullptr;
+    }
     GameData* data = GameData::Ins();
     const engine::Decimal price = Vorlash::Utils::GetPrice(index);
     // The untruncated price is compared: 98 coins do not buy a plane shown at 98.8.

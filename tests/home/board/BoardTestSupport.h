@@ -88,6 +88,7 @@ protected:
     void Boot(engine::RenderDevice* device = nullptr) {
         std::vector<std::string> roots{std::string(SKY_SOURCE_DIR) + "/resources"};
         roots.emplace_back(SKY_GENERATED_RESOURCES);
+        if (!firstRoot.empty()) roots.insert(roots.begin(), firstRoot);
         engine::Resources::SetRoots(roots);
         engine::World& w = *tw->world;
         engine::InstallTweens(w);
@@ -133,6 +134,9 @@ protected:
         Vorlash::Utils::Links().addTask = [this](int type, int n) { tasks.push_back({type, n}); };
         Frames(1);
     }
+
+    // A resources folder searched before the game's (damaged resources); empty: none.
+    std::string firstRoot;
 
     // A second run: the store written as at quit, everything built anew over the same folder.
     void Restart(bool saveBoardFirst = true) {

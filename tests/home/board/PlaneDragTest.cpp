@@ -2,6 +2,9 @@
 // dismantle, fly back; the tutorial's drop rules; the held-plane rule; buying; the board after a restart.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -351,6 +354,36 @@ TEST_F(PlaneDragTest, ABoardNotFullyRestoredIsNeverWrittenBack) {
         tw->world->SendApplicationPause(true);
         EXPECT_EQ(QuibPlugin::PlayerPrefsAES::GetString("saved_list_planes", ""), text);
     }
+}
+
+// A damaged plane template: no plane can be restored or bought, so the board is not written back
+// (a run with the template mended finds the planes again) and nothing is charged.
+TEST_F(PlaneDragTest, ADamagedPlaneTemplateCostsNeitherTheBoardNorCoins) {
+    board->SpawnAPlane(2, board->GetPlace(0), false);
+    board->SpawnAPlane(4, board->GetPlace(11), false);
+    Restart();
+    ASSERT_EQ(LevelAt(0), 3);
+
+    const std::filesystem::path damaged = dir / "damaged-resources";
+    std::filesystem::create_directories(damaged / "UI");
+    std::ofstream(damaged / "UI" / "Plane.json") << "{\"broken\": ";
+    firstRoot = damaged.string();
+    {
+        testing_support::ExpectErrors guard;
+        Restart(/*saveBoardFirst=*/false);
+        EXPECT_EQ(LevelAt(0), 0);
+        EXPECT_TRUE(board->boardUnreadable());
+        const engine::Decimal coins = data->GetTotalCoin();
+        EXPECT_EQ(board->BuyPlane(0), nullptr);
+        EXPECT_EQ(data->GetTotalCoin(), coins);
+        Seconds(3);
+        tw->world->SendApplicationPause(true);
+        tw->world->SendApplicationQuit();
+    }
+    firstRoot.clear();
+    Restart(/*saveBoardFirst=*/false);
+    EXPECT_EQ(LevelAt(0), 3);
+    EXPECT_EQ(LevelAt(11), 5);
 }
 
 TEST_F(PlaneDragTest, NothingIsSavedBeforeTheBoardIsRestored) {
