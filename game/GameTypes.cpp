@@ -1,5 +1,9 @@
 #include "game/GameTypes.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "battle/BattleTypes.h"
 #include "battle/player/PlayerWeaponTypes.h"
 #include "data/DataTypes.h"
@@ -19,8 +23,12 @@
 #include "foundation/core/GameSettings.h"
 #include "home/HomeTypes.h"
 #include "meta/offers/OfferTypes.h"
+#include "meta/settings/SettingsTypes.h"
 #include "meta/shop/ShopTypes.h"
+#include "platform/client/Client.h"
 #include "platform/client/PlatformTypes.h"
+#include "platform/modules/AdsModule.h"
+#include "data/economy/Utils.h"
 #include "ui/UiTypes.h"
 
 namespace game {
@@ -46,9 +54,46 @@ void RegisterGameTypes() {
     RegisterHomeTypes();
     RegisterShopTypes();
     RegisterOfferTypes();
+    RegisterSettingsTypes();
+}
+
+namespace {
+GameClient::AdsModule* Ads() {
+    GameClient::Client* client = GameClient::Client::Ins();
+    return client ? client->Ads : nullptr;
+}
+}  // namespace
+
+void InstallAdsLinks(engine::World& world) {
+    Vorlash::Utils::Hooks& h = world.Service<Vorlash::Utils::Hooks>();
+    h.isVideoReady = [](std::string_view placement) {
+        GameClient::AdsModule* ads = Ads();
+        return ads && ads->IsVideoReady(std::string(placement));
+    };
+    h.showVideo = [](std::string_view placement, std::function<void()> start, Vorlash::Utils::AdFinish finish) {
+        GameClient::AdsModule* ads = Ads();
+        if (!ads) {
+            if (finish) finish(nullptr);
+            return;
+        }
+        ads->ShowVideo(
+            std::string(placement), [start = std::move(start)](Vorlash::Utils::JObjectPtr) { if (start) start(); },
+            std::move(finish));
+    };
+    h.showInter = [](std::string_view placement, std::function<void()> start, Vorlash::Utils::AdFinish finish) {
+        GameClient::AdsModule* ads = Ads();
+        if (!ads) {
+            if (finish) finish(nullptr);
+            return;
+        }
+        ads->ShowInter(
+            std::string(placement), [start = std::move(start)](Vorlash::Utils::JObjectPtr) { if (start) start(); },
+            std::move(finish));
+    };
 }
 
 void ConfigureWorld(engine::World& world) {
+    InstallAdsLinks(world);
     engine::PhysicsWorld2D& physics = world.Service<engine::Physics2DSystem>().physics();
     GameSettings::InternTags(physics);
     Game::ConfigurePlayerBulletContacts(physics);

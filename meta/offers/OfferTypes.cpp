@@ -3,7 +3,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UIMethodRegistry.h"
 #include "meta/offers/BuyStrengthDialog.h"
+#include "home/board/AirPlane.h"
+#include "meta/offers/FreeUpgrade.h"
+#include "meta/offers/OfferLinks.h"
 #include "meta/offers/RevivalDialog.h"
+#include "ui/framework/ShowArgs.h"
 #include "ui/framework/UIBehaviour.h"
 
 void RegisterOfferTypes() {
@@ -24,6 +28,20 @@ void RegisterOfferTypes() {
         .Field("diamondLabels", &BuyStrengthDialog::diamondLabels)
         .Method("AdClick", &BuyStrengthDialog::AdClick)
         .Method("CloseClick", &BuyStrengthDialog::CloseClick);
+    reg.Class<FreeUpgrade>("FreeUpgrade")
+        .Base<QuibUI::UIBehaviour>()
+        .Field("oldPlane", &FreeUpgrade::oldPlane)
+        .Field("newPlane", &FreeUpgrade::newPlane)
+        .Field("adButton", &FreeUpgrade::adButton)
+        .Field("receiveButton", &FreeUpgrade::receiveButton)
+        .Field("rubyText", &FreeUpgrade::rubyText)
+        .Field("titleText", &FreeUpgrade::titleText)
+        .Method("RubyClick", &FreeUpgrade::RubyClick)
+        .Method("AdButtonClick", &FreeUpgrade::AdButtonClick)
+        .Method("ReceiveClick", &FreeUpgrade::ReceiveClick)
+        .Method("CloseClick", &FreeUpgrade::CloseClick);
+    QuibUI::ShowArgsRegistry::Register<FreeUpgrade>(&FreeUpgrade::OnUIShowArgs);
+    reg.Class<OfferLinks>("OfferLinks").Base<engine::MonoBehaviour>();
     engine::UIMethodRegistry::Register<BuyStrengthDialog, int>("BuyStrengthDialog", "OnClickBuyDiamondIndex",
                                                                &BuyStrengthDialog::OnClickBuyDiamondIndex);
 }

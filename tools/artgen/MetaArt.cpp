@@ -255,12 +255,29 @@ Canvas Card(SpriteMeta& meta) {
     return c;
 }
 
+// The career statistics: a gold cup on a plinth with a star.
+Canvas Career() {
+    IconCanvas ic(kSize);
+    Canvas& c = ic.canvas;
+    const Frame& f = ic.frame;
+    c.Fill(Box(f, -0.5f, -0.62f, 0.5f, -0.95f, 0.08f), Diagonal(f, -0.5f, -0.62f, 0.5f, -0.95f, ColorF::Hex(0x7A4A2A)));
+    c.Fill(f.Segment(0, -0.2f, 0, -0.62f, 0.18f), Paint::Solid(kGold.Darker(0.2f)));
+    c.Fill(Shape::Ring(f.P(-0.62f, 0.45f), f.L(0.3f), f.L(0.18f)), Paint::Solid(kGold.Darker(0.1f)));
+    c.Fill(Shape::Ring(f.P(0.62f, 0.45f), f.L(0.3f), f.L(0.18f)), Paint::Solid(kGold.Darker(0.1f)));
+    const Shape cup = f.Poly({{-0.66f, 0.9f}, {0.66f, 0.9f}, {0.5f, 0.2f}, {0.18f, -0.2f}, {-0.18f, -0.2f}, {-0.5f, 0.2f}});
+    c.Fill(cup, Diagonal(f, -0.66f, 0.9f, 0.66f, -0.2f, kGold));
+    c.Fill(Shape::Star(f.P(0, 0.42f), f.L(0.26f), f.L(0.11f), 5), Paint::Solid(ColorF::Hex(0xFFF3B0)));
+    Gloss(c, f, -0.3f, 0.65f, 0.14f, 0.1f, 0.55f);
+    Finish(c);
+    return c;
+}
+
 struct Row {
     const char* path;
     Canvas (*draw)();
 };
 
-constexpr std::array<Row, 11> kRows = {{
+constexpr std::array<Row, 12> kRows = {{
     {"Sprites/UI/Meta/Close", Close},
     {"Sprites/UI/Meta/LevelArrow", LevelArrow},
     {"Sprites/UI/Meta/Lock", Lock},
@@ -272,6 +289,7 @@ constexpr std::array<Row, 11> kRows = {{
     {"Sprites/UI/Meta/Video", Video},
     {"Sprites/UI/Meta/Wheel", Wheel},
     {"Sprites/UI/Meta/WheelPointer", Pointer},
+    {"Sprites/UI/Meta/Career", Career},
 }};
 
 std::string PackPath(int i) { return fmt::format("IAPImage/Diamond{}", i); }

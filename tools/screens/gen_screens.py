@@ -6,7 +6,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hud  # noqa: E402
 import offers  # noqa: E402
+import settings  # noqa: E402
 import shop  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
@@ -14,3 +16,5 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res
 if __name__ == "__main__":
     shop.write_all(ROOT)
     offers.write_all(ROOT)
+    settings.write_all(ROOT)
+    hud.patch(ROOT)

@@ -3,8 +3,10 @@ language buttons, the way to the career statistics) and the career dialog "UI/Ca
 from ui import *
 from shop import PANEL, CARD, DARK, back_key, close_button, title
 
-# The switches' component comes with the music and sound settings.
+# The switches' component comes with the music and sound settings; the language buttons with the
+# service registry (a language change saves the services).
 MUSIC_BUTTON = False
+LANG_ITEM = False
 
 
 def switch(name, y, k, value, kind):
@@ -34,16 +36,16 @@ def setting_dialog():
     return node(
         "SettingDialog", rect(stretch=(0, 0, 0, 0)), {"type": "SettingDialog"},
         *back_key("SettingDialog", "CloseClick"),
-        children=[node("Panel", rect((940, 1240), (0, 0)), image("Sprites/UI/Panel", PANEL, sliced=True, raycast=True), children=[
+        children=[node("Panel", rect((940, 1100 if not LANG_ITEM else 1240), (0, 0)), image("Sprites/UI/Panel", PANEL, sliced=True, raycast=True), children=[
             title("SettingDialog_Title", "Settings"),
             close_button("SettingDialog", "CloseClick"),
             *rows,
-            node("Langs", rect((820, 120), (0, -760), anchor=(0.5, 1), pivot=(0.5, 1)), children=[
-                lang("En", -280, "English", 2000), lang("Zh", 0, "简体中文", 1000), lang("Zht", 280, "繁體中文", 1001)]),
-            node("Career", rect((520, 130), (0, 60), anchor=(0.5, 0), pivot=(0.5, 0)),
-                 image("Sprites/UI/ButtonYellow", sliced=True, raycast=True), button(("", "SettingDialog", "CareerClick")),
-                 children=[node("Icon", rect((90, 90), (-180, 0)), image("Sprites/UI/Meta/Career")),
-                           label("Label", "Career", 44, rect((340, 100), (40, 0)), INK, text_key="DialogTitle_Career")]),
+            *([node("Langs", rect((820, 120), (0, -760), anchor=(0.5, 1), pivot=(0.5, 1)), children=[
+                lang("En", -280, "English", 2000), lang("Zh", 0, "简体中文", 1000), lang("Zht", 280, "繁體中文", 1001)])]
+              if LANG_ITEM else []),
+            node("Career", rect((160, 160), (0, 60), anchor=(0.5, 0), pivot=(0.5, 0)),
+                 image("Sprites/UI/RoundButton", [1, 0.8, 0.3, 1], raycast=True), button(("", "SettingDialog", "CareerClick")),
+                 children=[node("Icon", rect((110, 110), (0, 4)), image("Sprites/UI/Meta/Career"))]),
         ])])
 
 
@@ -52,7 +54,7 @@ def career_dialog():
         "CareerDialog", rect(stretch=(0, 0, 0, 0)), {"type": "CareerDialog", "statsInfo": "Panel/Stats"},
         *back_key("CareerDialog", "CloseClick"),
         children=[node("Panel", rect((900, 900), (0, 0)), image("Sprites/UI/Panel", PANEL, sliced=True, raycast=True), children=[
-            title("DialogTitle_Career", "Career"),
+            node("Title", rect((130, 130), (0, -20), anchor=(0.5, 1), pivot=(0.5, 1)), image("Sprites/UI/Meta/Career")),
             close_button("CareerDialog", "CloseClick"),
             node("Stats", rect((780, 640), (0, -50)), image(CARD, sliced=True),
                  {"type": "StatsInfo", "unlockedPlane": "Panel/Stats/Plane/Image", "levelTxt": "Panel/Stats/Level",

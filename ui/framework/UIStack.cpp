@@ -191,6 +191,13 @@ UIGroupPtr UIStack::Cover(const std::vector<std::shared_ptr<engine::Template>>& 
     return Enter(group, args);
 }
 
+std::string UIStack::Names(const UIGroup& group) {
+    std::string out;
+    for (const UIItem& item : group.Items())
+        if (engine::GameObject* ins = item.Instance.get()) out += (out.empty() ? "" : ", ") + ins->name();
+    return out;
+}
+
 UIGroupPtr UIStack::Enter(const UIGroupPtr& group, const ShowArgs& args) {
     if (group->Items().empty()) {
         engine::Log::Error("ui", "no screen of the group could be built; nothing is opened");
@@ -201,6 +208,7 @@ UIGroupPtr UIStack::Enter(const UIGroupPtr& group, const ShowArgs& args) {
         Withdraw(group);
         return nullptr;
     }
+    if (engine::Log::Enabled(engine::LogLevel::Debug)) engine::Log::Debug("ui", "screens opened: {}", Names(*group));
     return group;
 }
 
@@ -236,6 +244,7 @@ void UIStack::Back(bool destroy) {
     }
     UIGroupPtr group = page->groups_.back();
     page->groups_.pop_back();
+    if (engine::Log::Enabled(engine::LogLevel::Debug)) engine::Log::Debug("ui", "screens closed: {}", Names(*group));
     group->SendLeaveStack();
     group->Release(destroy);
     if (!page->groups_.empty()) {

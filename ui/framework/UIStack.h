@@ -129,6 +129,8 @@ private:
     friend class UIGroup;
     static bool AnyTemplate(const std::vector<std::shared_ptr<engine::Template>>& templates);
     UIGroupPtr Enter(const UIGroupPtr& group, const ShowArgs& args);
+    // The names of a group's screens, for the debug log.
+    static std::string Names(const UIGroup& group);
     // Takes `group` off whatever page holds it, closing it; the page beneath is uncovered when its
     // page became empty and was on top.
     void Withdraw(const UIGroupPtr& group);
