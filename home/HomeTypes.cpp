@@ -4,10 +4,12 @@
 #include "home/board/BoardTypes.h"
 #include "home/board/GiftBoxTypes.h"
 #include "home/board/HomeControllerTypes.h"
+#include "home/boosts/BoostTypes.h"
 
 void RegisterHomeTypes() {
     RegisterBoardTypes();
     RegisterHomeControllerTypes();
     RegisterGiftBoxTypes();
     RegisterHomeAudioTypes();
+    RegisterBoostTypes();
 }

@@ -1,5 +1,6 @@
 #include "data/record/GameData.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/assets/TextAsset.h"
@@ -362,7 +363,14 @@ void GameData::CheckOfflineEarn() {
     }
     if (OfflineEarnShow) return;
     OfflineEarnShow = true;
-    StartCoroutine(ShowOfflineDialog(UI::TimeUtil::Timestamp() - _offlineTime));
+    // A clock set back gives no time away.
+    StartCoroutine(ShowOfflineDialog(std::max<int64_t>(0, UI::TimeUtil::Timestamp() - _offlineTime)));
+}
+
+void GameData::CheckOfflineEarnAtStart() {
+    if (_startOfflineChecked) return;
+    _startOfflineChecked = true;
+    CheckOfflineEarn();
 }
 
 engine::Routine GameData::ShowOfflineDialog(int64_t time) {

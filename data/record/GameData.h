@@ -138,6 +138,8 @@ public:
 
     // On every return to the foreground.
     void CheckOfflineEarn();
+    // The same once per run, at the first home start (a cold start is a return to the game).
+    void CheckOfflineEarnAtStart();
     engine::Routine ShowOfflineDialog(int64_t time);
 
     // ---- Server configuration ----
@@ -195,4 +197,5 @@ private:
     bool _unreadableLogged = false;
     RecordState _savedState{};
     float _sinceCheck = 0;
+    bool _startOfflineChecked = false;
 };

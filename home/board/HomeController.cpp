@@ -29,8 +29,13 @@
 #include "home/board/TutorialStep.h"
 #include "battle/home_combat/HomeCombatLinks.h"
 #include "data/economy/Utils.h"
+#include "home/boosts/AutoMergeHelp.h"
+#include "home/boosts/MainBuff.h"
 #include "home/boosts/NoMoneyDialog.h"
+#include "home/boosts/OfflineEarning.h"
+#include "home/boosts/SpeedX2Controller.h"
 #include "home/boosts/SpeedX2Dialog.h"
+#include "home/boosts/SpeedX2Help.h"
 #include "data/tables/GameConfigLoader.h"
 #include "data/record/GameData.h"
 #include "data/tables/RankData.h"
@@ -49,6 +54,7 @@
 
 namespace {
 constexpr std::string_view kLog = "HomeController";
+constexpr const char* kSpeedAnimationTemplate = "UI/SpeedAnimation";
 constexpr float kTaskCheckDelay = 0.1f;
 constexpr float kFingerMove = 0.8f;
 constexpr float kFingerPause = 0.1f;
@@ -111,7 +117,7 @@ void HomeController::LinkBoard() {
         if (!bin || !bin->activeInHierarchy()) return std::nullopt;
         return UI::HudToWorld(bin->transform());
     };
-    links.showNoMoney = [] { Meta::NoMoneyDialog::Show(); };
+    links.showNoMoney = [] { NoMoneyDialog::Show(); };
     GameData::HomeLinks& home = GameData::Home();
     home.updatePrice = [self] {
         if (HomeController* h = self.get()) h->UpdatePrice();
@@ -132,6 +138,11 @@ void HomeController::LinkBoard() {
         HomeController* h = self.get();
         return h ? h->savingPot.get() : nullptr;
     };
+    home.offlineEarningRate = [] {
+        const RankData* row = CurrentRank();
+        return row ? row->OfflineEarning : engine::Decimal::Zero;
+    };
+    home.showOfflineEarning = [](int64_t seconds, engine::Decimal rate) { OfflineEarning::Show(seconds, rate); };
 }
 
 void HomeController::Start() {
@@ -145,6 +156,7 @@ void HomeController::Start() {
         _taskListener = GameClient::EventListener::Bind(this, &HomeController::TaskComplete);
         Game::EventManager::TaskComplete().Register(_taskListener);
         _listening = true;
+        SetSpeedX2Buff(static_cast<float>(SpeedX2Controller::StoredSurplusTime()));
     });
     ParkingManager* board = ParkingManager::Ins();
     if (board) board->SpawnPlaces();
@@ -154,12 +166,16 @@ void HomeController::Start() {
     SetShopRedPoint(data && data->ShopRedPoint());
     if (Music* music = Music::Ins()) music->UpdateSetting();
     SetShown(exploreBtn, data && data->ExploreHelp);
+    if (data) SetFiveRateBuff(static_cast<float>(data->LastFlyerTime - UI::TimeUtil::Timestamp()));
+    CheckAutoMerge();
     Vorlash::Utils::ShowBanner(false);
     LoadGame();
     AddReward();
     GetTip();
     // A tutorial interrupted by a restart resumes at the step its flags select.
     if (OwnsGuideLink() && data && !data->IsGuideDone()) UpdateTutorialAfter(kGuideDelay);
+    // A cold start is a return to the game too.
+    if (data) data->CheckOfflineEarnAtStart();
 }
 
 void HomeController::OnDestroy() {
@@ -183,6 +199,8 @@ void HomeController::OnDestroy() {
     Game::HomeCombatLinks& combat = Game::HomeCombatLinks::Get();
     combat.coinTarget = nullptr;
     combat.savingPotTarget = nullptr;
+    home.offlineEarningRate = nullptr;
+    home.showOfflineEarning = nullptr;
 }
 
 void HomeController::LoadGame() {
@@ -197,12 +215,7 @@ void HomeController::SaveGame() {
     if (ParkingManager* board = ParkingManager::Ins()) board->SaveBoard();
 }
 
-void HomeController::AddReward() {
-    GameData* data = GameData::Ins();
-    if (!data || data->PlayGameTime == 0) return;
-    // The HUD may be built again while the scene lives (a language change): the same battle pays once.
-    if (RewardPaidFor() == data->PlayGameTime) return;
-    RewardPaidFor() = data->PlayGameTime;
+const RankData* HomeController::CurrentRank() {
     const RankManager* rank = RankManager::Ins();
     const RankData* row = rank ? rank->NowRankData : nullptr;
     if (!row && GameConfigLoader::Ins()) {
@@ -211,6 +224,16 @@ void HomeController::AddReward() {
         const int level = QuibPlugin::PlayerPrefsAES::GetInt(RankManager::kRankLevelKey, 1);
         row = table.Find(level);
     }
+    return row;
+}
+
+void HomeController::AddReward() {
+    GameData* data = GameData::Ins();
+    if (!data || data->PlayGameTime == 0) return;
+    // The HUD may be built again while the scene lives (a language change): the same battle pays once.
+    if (RewardPaidFor() == data->PlayGameTime) return;
+    RewardPaidFor() = data->PlayGameTime;
+    const RankData* row = CurrentRank();
     if (!row) {
         engine::Log::Warning(kLog, "no rank row: no return reward");
         return;
@@ -311,7 +334,7 @@ AirPlane* HomeController::CheckAndSpawnNewPlane(int index, bool hasBox, bool use
     } else {
         const engine::Decimal price = Vorlash::Utils::GetPrice(index);
         if (!adFree && data->GetTotalCoin() < price) {
-            if (data->ExploreHelp) Meta::NoMoneyDialog::Show();
+            if (data->ExploreHelp) NoMoneyDialog::Show();
             else CommonTip::Show(LocalizedUtil::t("CoinNotEnough"));
             return nullptr;
         }
@@ -545,7 +568,56 @@ void HomeController::ShowShopDialog() { UI::ModMenu::OpenDialog(kShopDialog); }
 void HomeController::ShowLuckySpinDialog() { UI::ModMenu::OpenDialog(kLuckySpinDialog); }
 void HomeController::ShowRubyShop() { UI::ModMenu::OpenDialog(kRubyShop); }
 void HomeController::ShowSignDialog() { UI::ModMenu::OpenDialog(kSignDialog); }
-void HomeController::ShowSpeedX2Dialog() { Meta::SpeedX2Dialog::Show(); }
+void HomeController::ShowSpeedX2Dialog() {
+    if (SpeedX2Help::IsShow())
+        if (UI::ModMenu* menu = UI::ModMenu::Ins()) menu->Back(true);
+    SpeedX2Dialog::Show();
+}
+
+void HomeController::SetFiveRateBuff(float surplusTime) {
+    if (surplusTime <= 0) return;
+    if (MainBuff* b = fiveRateBuff.get()) b->SetProgress(surplusTime);
+}
+
+void HomeController::SetSpeedX2Buff(float surplusTime) {
+    if (surplusTime <= 0) return;
+    if (MainBuff* b = speedX2Buff.get()) b->SetProgress(surplusTime);
+}
+
+void HomeController::CheckAutoMerge() {
+    GameData* data = GameData::Ins();
+    if (!data || !data->ExploreHelp || data->AutoMergeHelp) return;
+    WaitShowDialog(
+        [] {
+            GameData* d = GameData::Ins();
+            if (d && !d->AutoMergeHelp && !AutoMergeHelp::IsShow()) AutoMergeHelp::Show();
+        },
+        2.0f);
+}
+
+void HomeController::CheckSpeedX2() {
+    GameData* data = GameData::Ins();
+    if (!data || data->SpeedX2Help) return;
+    WaitShowDialog(
+        [] {
+            GameData* d = GameData::Ins();
+            if (d && !d->SpeedX2Help && !SpeedX2Help::IsShow()) SpeedX2Help::Show();
+        },
+        2.0f);
+}
+
+void HomeController::SpeedAnimation() {
+    engine::Ref<HomeController> self(this);
+    WaitShowDialog(
+        [self] {
+            HomeController* h = self.get();
+            if (!h) return;
+            engine::Transform* parent = h->transform()->parent();
+            engine::GameObject* fx = engine::Instantiate(std::string_view(kSpeedAnimationTemplate), parent);
+            if (fx) fx->transform()->SetAsLastSibling();
+        },
+        0.0f);
+}
 
 void HomeController::FeedbackClick() {
     GameClient::Client* client = GameClient::Client::Ins();

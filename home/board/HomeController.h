@@ -29,6 +29,8 @@
 #include "platform/client/ClientEvent.h"
 
 class AirPlane;
+class RankData;
+class MainBuff;
 class ParkingPlace;
 
 class HomeController : public Singleton<HomeController> {
@@ -58,6 +60,8 @@ public:
     engine::Ref<engine::GameObject> fingerTip;
     engine::Ref<engine::GameObject> fingerBuy;
     engine::Ref<engine::InputField> inputField;
+    engine::Ref<MainBuff> fiveRateBuff;
+    engine::Ref<MainBuff> speedX2Buff;
 
     bool CanBuy = true;
     bool PauseTip = false;
@@ -74,6 +78,8 @@ public:
     // The idle income of the last battle: (now - PlayGameTime) x 0.2 x the rank's offline rate, paid
     // once per battle.
     void AddReward();
+    // The current rank's row (the rank feature's, else the stored rank's); null without tables.
+    static const RankData* CurrentRank();
     void UpdatePrice();
     // The plane index the buy button sells for an unlocked level `u`.
     static int BuyIndexFor(int u);
@@ -121,7 +127,16 @@ public:
     void ShowLuckySpinDialog();
     void ShowRubyShop();
     void ShowSignDialog();
+    // Closes the speed-x2 help when it shows, then opens the speed-x2 dialog.
     void ShowSpeedX2Dialog();
+    // The boost gauges count `surplusTime` seconds down (nothing for 0 or less).
+    void SetFiveRateBuff(float surplusTime);
+    void SetSpeedX2Buff(float surplusTime);
+    // The one-time hints of the auto-merge and speed-x2 buttons, once the screen is free.
+    void CheckAutoMerge();
+    void CheckSpeedX2();
+    // The speed-x2 fly-by over the HUD, once the screen is free.
+    void SpeedAnimation();
     void FeedbackClick();
     void PlayGame();
 

@@ -6,6 +6,7 @@
 #include "home/board/MainBaseDialog.h"
 #include "home/board/MergePlane.h"
 #include "home/board/PackButton.h"
+#include "home/boosts/MainBuff.h"
 #include "ui/framework/ShowArgs.h"
 #include "ui/framework/UIBehaviour.h"
 
@@ -28,6 +29,8 @@ void RegisterHomeControllerTypes() {
         .Field("fingerTip", &HomeController::fingerTip)
         .Field("fingerBuy", &HomeController::fingerBuy)
         .Field("inputField", &HomeController::inputField)
+        .Field("fiveRateBuff", &HomeController::fiveRateBuff)
+        .Field("speedX2Buff", &HomeController::speedX2Buff)
         .Field("CanBuy", &HomeController::CanBuy)
         .Method("OnBuyClick", &HomeController::OnBuyClick)
         .Method("PlayGame", &HomeController::PlayGame)

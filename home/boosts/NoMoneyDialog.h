@@ -1,12 +1,26 @@
 #pragma once
-// NoMoneyDialog: the no-money offer, shown on a purchase with too few coins once exploring is open. Opened as a dialog on the main UI module from the template "UI/NoMoneyDialog"
-// (UI::ModMenu::OpenDialog: a missing template is a warning and nothing opens). Main thread only.
-namespace Meta {
+// NoMoneyDialog: offered when the player cannot afford the next plane once exploring is open: 300
+// seconds' worth of offline income for a rewarded video (flown in from the world origin), or a
+// shortcut into a battle. The video pays once per opening.
+//
+// Opened by Show (the backdrop "UI/AlphaBG" and "UI/NoMoneyDialog"), owned by the screen stack, pooled
+// when closed. Main thread only.
+#include "ui/framework/UIBehaviour.h"
 
-class NoMoneyDialog {
+class NoMoneyDialog : public QuibUI::UIBehaviour {
 public:
     static constexpr const char* kTemplate = "UI/NoMoneyDialog";
-    static void Show();
-};
+    static constexpr int64_t kRewardSeconds = 300;
 
-}  // namespace Meta
+    static void Show();
+
+    void OnUIShow(const QuibUI::ShowArgs& args) override;
+    void OnUIClose() override;
+    void OnFreeGetClick();
+    void GoClick();
+
+private:
+    void Reward();
+    bool _open = false;
+    bool _paid = false;
+};

@@ -212,7 +212,8 @@ Canvas Pot() {
 }
 
 // A speedometer with the needle in the red, and a fast-forward chevron below the hub.
-Canvas Speed() {
+// The speedometer; the dial alone (no needle) backs the speed-x2 dialog's own needle.
+Canvas SpeedDial(bool needle) {
     IconCanvas ic(kSize);
     Canvas& c = ic.canvas;
     const Frame& f = ic.frame;
@@ -236,15 +237,20 @@ Canvas Speed() {
     // Fast-forward chevrons in the open bottom of the dial.
     for (float x : {-0.2f, 0.08f})
         c.Fill(f.Poly({{x - 0.1f, -0.36f}, {x + 0.14f, -0.52f}, {x - 0.1f, -0.68f}}), Paint::Solid(ColorF::Hex(0x7FF0FF)));
-    // Needle towards the red.
-    const float na = 1.35f;
-    const auto tip = Polar(0, 0, 0.7f, na), l = Polar(0, 0, 0.08f, na - kPi / 2), r = Polar(0, 0, 0.08f, na + kPi / 2);
-    c.Fill(f.Poly({tip, r, l}), Paint::Solid(ColorF::Hex(0xFF4A3D)));
-    c.Fill(f.Circle(0, 0, 0.13f), Sphere(f, 0, 0, 0.13f, ColorF::Hex(0xC9D1D9)));
+    if (needle) {
+        // Needle towards the red.
+        const float na = 1.35f;
+        const auto tip = Polar(0, 0, 0.7f, na), l = Polar(0, 0, 0.08f, na - kPi / 2), r = Polar(0, 0, 0.08f, na + kPi / 2);
+        c.Fill(f.Poly({tip, r, l}), Paint::Solid(ColorF::Hex(0xFF4A3D)));
+        c.Fill(f.Circle(0, 0, 0.13f), Sphere(f, 0, 0, 0.13f, ColorF::Hex(0xC9D1D9)));
+    }
     Gloss(c, f, -0.3f, 0.5f, 0.34f, 0.14f, 0.35f);
     Finish(c);
     return c;
 }
+
+Canvas Speed() { return SpeedDial(true); }
+Canvas Dial() { return SpeedDial(false); }
 
 // A speech bubble with a question mark.
 Canvas Help() {
@@ -284,6 +290,59 @@ Canvas More() {
     return c;
 }
 
+// Two gold chevrons closing in on a star: planes joining into a better one by themselves.
+Canvas AutoMerge() {
+    IconCanvas ic(kSize);
+    Canvas& c = ic.canvas;
+    const Frame& f = ic.frame;
+    c.Fill(f.Circle(0, 0, 0.96f), Diagonal(f, -0.9f, 0.9f, 0.9f, -0.9f, ColorF::Hex(0x8FE3A0)));
+    c.Fill(f.Circle(0, 0, 0.82f), Paint::Radial(f.P(-0.2f, 0.3f), f.L(1.0f), ColorF::Hex(0x2E8B57), ColorF::Hex(0x145233)));
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = 0.62f * side, tip = 0.3f * side;
+        c.Fill(f.Poly({{x, 0.34f}, {tip, 0.0f}, {x, -0.34f}, {x + 0.16f * side, -0.34f}, {tip + 0.2f * side, 0.0f},
+                       {x + 0.16f * side, 0.34f}}),
+               Paint::Solid(kGold));
+    }
+    c.Fill(Shape::Star(f.P(0, 0), f.L(0.26f), f.L(0.11f), 5), Paint::Solid(kWhite));
+    c.Fill(f.Circle(0, -0.6f, 0.1f), Paint::Solid(ColorF::Hex(0x7FF0FF)));
+    Gloss(c, f, -0.3f, 0.5f, 0.34f, 0.14f, 0.35f);
+    Finish(c);
+    return c;
+}
+
+// A film screen with a play triangle: watch a video.
+Canvas Video() {
+    IconCanvas ic(kSize);
+    Canvas& c = ic.canvas;
+    const Frame& f = ic.frame;
+    c.Fill(Box(f, -0.9f, 0.7f, 0.9f, -0.7f, 0.18f), Vertical(f, 0.7f, -0.7f, ColorF::Hex(0xF25C54), 0.3f, 0.2f));
+    c.Fill(Box(f, -0.72f, 0.54f, 0.72f, -0.54f, 0.1f), Paint::Solid(ColorF::Hex(0x2A1420)));
+    c.Fill(f.Poly({{-0.22f, 0.36f}, {0.38f, 0.0f}, {-0.22f, -0.36f}}), Paint::Solid(kWhite));
+    Gloss(c, f, -0.3f, 0.46f, 0.4f, 0.1f, 0.4f);
+    Finish(c);
+    return c;
+}
+
+// A crescent moon over a stack of coins: coins earned while away.
+Canvas Offline() {
+    IconCanvas ic(kSize);
+    Canvas& c = ic.canvas;
+    const Frame& f = ic.frame;
+    const ColorF night = ColorF::Hex(0x1E2A4D);
+    c.Fill(f.Circle(0, 0, 0.96f), Paint::Solid(ColorF::Hex(0x6F7FB8)));
+    c.Fill(f.Circle(0, 0, 0.84f), Paint::Solid(night));
+    c.Fill(f.Circle(-0.2f, 0.24f, 0.48f), Paint::Solid(ColorF::Hex(0xFFE08A)));
+    c.Fill(f.Circle(0.02f, 0.38f, 0.42f), Paint::Solid(night));
+    for (int i = 0; i < 3; ++i) {
+        const float y = -0.68f + 0.2f * static_cast<float>(i);
+        c.Fill(f.Ellipse(0.24f, y, 0.44f, 0.15f), Paint::Solid(kGold.Darker(0.2f)));
+        c.Fill(f.Ellipse(0.24f, y + 0.05f, 0.44f, 0.13f), Paint::Solid(kGold));
+    }
+    c.Fill(Shape::Star(f.P(0.4f, 0.5f), f.L(0.14f), f.L(0.06f), 4), Paint::Solid(kWhite));
+    Finish(c);
+    return c;
+}
+
 struct IconRow {
     const char* name;
     Canvas (*draw)();
@@ -291,7 +350,7 @@ struct IconRow {
 
 // Every HUD icon. A new icon: its drawing function and a row here (the manifest and the checker
 // pick it up from this table).
-constexpr std::array<IconRow, 9> kIcons = {{
+constexpr std::array<IconRow, 13> kIcons = {{
     {"Shop", Shop},
     {"Tasks", Tasks},
     {"Spin", Spin},
@@ -301,6 +360,10 @@ constexpr std::array<IconRow, 9> kIcons = {{
     {"Speed", Speed},
     {"Help", Help},
     {"More", More},
+    {"AutoMerge", AutoMerge},
+    {"Video", Video},
+    {"Offline", Offline},
+    {"Dial", Dial},
 }};
 
 std::string IconPath(const std::string& name) { return "Sprites/UI/Icon/" + name; }
