@@ -166,7 +166,8 @@ void AirPlane::Merge(AirPlane* plane2, bool autoMerge) {
     auto arrived = [self, other] {
         if (AirPlane* a = self.get()) {
             a->PlayState("Merge");
-            if (auto* own = a->GetComponent<engine::SpriteRenderer>()) own->SetEnabled(false);
+            for (auto& r : a->sprites)
+                if (engine::SpriteRenderer* own = r.get()) own->SetEnabled(false);
         }
         if (AirPlane* b = other.get()) b->gameObject()->SetActive(false);
     };

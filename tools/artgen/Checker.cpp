@@ -187,6 +187,10 @@ void CheckPlanes(const SDL_Surface* img, const std::vector<AtlasSprite>& sprites
             problems.push_back(fmt::format("plane \"{}\" ({} px) is smaller than the level below ({} px)",
                                            planes[i]->name, extent, lastExtent));
         lastExtent = std::max(lastExtent, extent);
+        // A small first plane is lost on its pad at the board's scale.
+        if (i == 0 && extent * 4 < r.w * 3)
+            problems.push_back(fmt::format("plane \"{}\" ({} px) fills less than three quarters of its {} px cell",
+                                           planes[i]->name, extent, r.w));
     }
     for (size_t i = 0; i < planes.size(); ++i) {
         for (size_t j = i + 1; j < planes.size(); ++j) {

@@ -329,7 +329,9 @@ Canvas PlaneArt::Draw(int level) {
     const float grow = static_cast<float>(level - 1) / static_cast<float>(kPlaneLevels - 1);
     // The gunship is long and the star fighter compact: even out their extents.
     const float familyScale = style.family == 6 ? 0.97f : (style.family == 7 ? 1.04f : 1.0f);
-    const float unit = kCell * 0.5f * (0.6f + 0.34f * grow) * familyScale;
+    // Every level nearly fills its cell, so even the first reads clearly on its pad; higher levels
+    // still grow a little.
+    const float unit = kCell * 0.5f * (kFirstFill + (kLastFill - kFirstFill) * grow) * familyScale;
     const Frame frame(kCell * 0.5f, kCell * 0.5f - 2.0f, unit);
     PlanePainter painter(canvas, frame, style);
     painter.Draw();

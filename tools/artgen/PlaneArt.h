@@ -12,6 +12,9 @@ class PlaneArt {
 public:
     static constexpr int kCell = 200;  // pixels of one plane sprite (square)
     static constexpr float kPixelsPerUnit = 160.0f;
+    // Half-extent of the first and the last level's plane, as a share of half the cell.
+    static constexpr float kFirstFill = 0.84f;
+    static constexpr float kLastFill = 0.96f;
 
     // One plane, `level` 1..41, on a transparent kCell x kCell canvas.
     static Canvas Draw(int level);
