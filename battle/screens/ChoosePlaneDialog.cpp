@@ -69,7 +69,7 @@ void ChoosePlaneDialog::ChooseClick() {
     const GameClient::PlayerData* row = RowAt(s ? s->CurrentIndex() : 0);
     if (!row) return;
     if (row->lelver > UnlockLimit()) {
-        CommonTip::Show(LocalizedUtil::t("CannotUsePlane" + GameData::OtherVer.value_or("")));
+        CommonTip::Show(LocalizedUtil::t("CannotUsePlane" + GameData::Config().OtherVer.value_or("")));
         return;
     }
     if (GameData* data = GameData::Ins()) data->UsingPlane = row->lelver;

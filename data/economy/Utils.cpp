@@ -131,7 +131,7 @@ Decimal Utils::GetPrice(int index) {
 void Utils::SetPrice(int index, bool byShop) {
     const int buyNum = GetBuyNum(index);
     const Decimal base = GetBasePrice(index);
-    const Decimal rate = FromRate(index == 0 ? 1.04f : GameData::BuyRate);
+    const Decimal rate = FromRate(index == 0 ? 1.04f : GameData::Config().BuyRate);
     const Decimal grown = Decimal::Truncate(base * rate);
     const std::string key = Key(kPlanePrice, index);
     DataDict()[key] = grown;
@@ -275,7 +275,7 @@ void Utils::ShowInterNow(std::string_view placement, std::function<void()> start
 }
 
 void Utils::ShowInter(std::string_view placement, std::function<void()> startCb, std::function<void()> finishCb) {
-    if (GameData::IsChannelAd && !GameData::SetChannelAdCount(placement)) return;
+    if (GameData::Config().IsChannelAd && !GameData::SetChannelAdCount(placement)) return;
     ShowInterNow(placement, std::move(startCb), std::move(finishCb));
 }
 

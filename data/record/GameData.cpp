@@ -95,15 +95,7 @@ GameData::HomeLinks& GameData::Home() { return engine::World::Current()->Service
 
 engine::Event<>& GameData::OnSaveGame() { return engine::World::Current()->Service<SaveGameEvent>().event; }
 
-json::JObjectPtr& GameData::TargetAdCount() {
-    static json::JObjectPtr counts;
-    return counts;
-}
-
-json::JObjectPtr& GameData::ChannelAdCount() {
-    static json::JObjectPtr counts = std::make_shared<json::JObject>();
-    return counts;
-}
+GameData::RunConfig& GameData::Config() { return engine::World::Current()->Service<RunConfig>(); }
 
 void GameData::OnAwake() { LoadData(); }
 
@@ -147,10 +139,10 @@ void GameData::LoadData() {
     if (!_dataJson) _dataJson = std::make_shared<json::JObject>();
 
     // 2. Statics from "Config".
-    BuyRate = _config->Item("BuyRate")->OptFloat(1.04f);
-    BuyMaxLv = _config->Item("BuyMaxLv")->OptInt(6);
-    BuyMinLv = _config->Item("BuyMinLv")->OptInt(10);
-    OtherVer = _config->Item("OtherVer")->GetString();
+    Config().BuyRate = _config->Item("BuyRate")->OptFloat(1.04f);
+    Config().BuyMaxLv = _config->Item("BuyMaxLv")->OptInt(6);
+    Config().BuyMinLv = _config->Item("BuyMinLv")->OptInt(10);
+    Config().OtherVer = _config->Item("OtherVer")->GetString();
 
     // 3-5. The record.
     ReadRecord(_dataJson);
@@ -422,7 +414,7 @@ void GameData::ScheduleRepeatNotification() {
     }
     _pushRepeat = true;
     auto info = std::make_shared<GameClient::NotificationInfo>();
-    info->Message = LocalizedUtil::t(std::string("Notification_Repeat") + OtherVer.value_or(std::string()));
+    info->Message = LocalizedUtil::t(std::string("Notification_Repeat") + Config().OtherVer.value_or(std::string()));
     info->Time.Hour = kRepeatHour;
     info->Time.Minute = kRepeatMinute;
     n->AddRepeat(info);
@@ -448,15 +440,15 @@ void GameData::OnConfigChange() {
     json::JObjectPtr channel;
     if (client && client->Config && client->Config->ServerConfig)
         channel = client->Config->ServerConfig->Item("ChannelAd")->GetObject();
-    TargetAdCount() = channel;
-    IsChannelAd = channel != nullptr;
+    Config().targetAdCount = channel;
+    Config().IsChannelAd = channel != nullptr;
 }
 
 bool GameData::SetChannelAdCount(std::string_view placement) {
     if (placement.empty()) return true;
-    json::JObjectPtr& counts = ChannelAdCount();
+    json::JObjectPtr& counts = Config().channelAdCount;
     const int c = counts->Item(placement)->OptInt(0);
-    const int n = TargetAdCount() ? TargetAdCount()->Item(placement)->OptInt(0) : 0;
+    const int n = Config().targetAdCount ? Config().targetAdCount->Item(placement)->OptInt(0) : 0;
     bool result;
     int next;
     if (c + 1 < n) {

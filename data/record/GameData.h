@@ -74,13 +74,21 @@ public:
     int CurrentPlaneIndex = 0;
     bool RankHelp = false;
     bool AdPause = false;  // not stored: the game left the foreground for a video or a purchase
-    // ---- From "Config" ----
-    static inline float BuyRate = 1.04f;
-    static inline int BuyMaxLv = 6;
-    static inline int BuyMinLv = 10;
-    static inline std::optional<std::string> OtherVer;
-    // ---- Server configuration ----
-    static inline bool IsChannelAd = false;
+    // ---- The game configuration "Config" and the server's interstitial quotas, for the run ----
+    struct RunConfig {
+        float BuyRate = 1.04f;
+        int BuyMaxLv = 6;
+        int BuyMinLv = 10;
+        // The theme suffix of text keys (none: the plain keys).
+        std::optional<std::string> OtherVer;
+        bool IsChannelAd = false;
+        // The server's "ChannelAd" quotas per placement, and the requests counted per placement.
+        JObjectPtr targetAdCount;
+        JObjectPtr channelAdCount = std::make_shared<QuibPlugin::Data::Json::JObject>();
+    };
+    // The current world's configuration values (a world service: a new world starts from the
+    // defaults until the record reads "Config" again).
+    static RunConfig& Config();
 
     // ---- Links to the home scene's controllers ----
     struct HomeLinks {
@@ -181,8 +189,6 @@ private:
     void ReadRecord(const JObjectPtr& data);
     void ScheduleRepeatNotification();
     void SendPauseNotification();
-    static JObjectPtr& TargetAdCount();
-    static JObjectPtr& ChannelAdCount();
 
     bool _shopRedPoint = false;
     engine::Decimal _totalCoin = 5000;

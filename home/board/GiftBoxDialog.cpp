@@ -37,7 +37,7 @@ void GiftBoxDialog::OnUIShowArgs(GiftBox* giftBox) {
     _done = giftBox == nullptr;
     if (giftBox) giftBox->SetInDialog(true);
     GiftBoxController::pause() = true;
-    if (engine::Text* t = title.get()) t->SetText(LocalizedUtil::t("SeniorBox" + GameData::OtherVer.value_or("")));
+    if (engine::Text* t = title.get()) t->SetText(LocalizedUtil::t("SeniorBox" + GameData::Config().OtherVer.value_or("")));
     if (engine::Text* t = rubyText.get()) t->SetText(std::to_string(RubyCost));
     Vorlash::Utils::ShowBanner(true);
 }

@@ -278,7 +278,7 @@ void HomeController::OnBuyClick() {
         ParkingManager* board = ParkingManager::Ins();
         ParkingPlace* place = board ? board->GetEmptyPlace() : nullptr;
         if (!place) {
-            CommonTip::Show(LocalizedUtil::t("NoParkingPlace" + GameData::OtherVer.value_or("")));
+            CommonTip::Show(LocalizedUtil::t("NoParkingPlace" + GameData::Config().OtherVer.value_or("")));
             return;
         }
         const std::string& text = field->text();
@@ -310,7 +310,7 @@ AirPlane* HomeController::CheckAndSpawnNewPlane(int index, bool hasBox, bool use
     GameData* data = GameData::Ins();
     ParkingPlace* place = board ? board->GetEmptyPlace() : nullptr;
     if (!place || !data) {
-        CommonTip::Show(LocalizedUtil::t("NoParkingPlace" + GameData::OtherVer.value_or("")));
+        CommonTip::Show(LocalizedUtil::t("NoParkingPlace" + GameData::Config().OtherVer.value_or("")));
         return nullptr;
     }
     if (useRuby) {

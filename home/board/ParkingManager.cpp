@@ -403,7 +403,7 @@ void ParkingManager::Update() {
 AirPlane* ParkingManager::BuyPlane(int index) {
     ParkingPlace* place = GetEmptyPlace();
     if (!place) {
-        CommonTip::Show(LocalizedUtil::t("NoParkingPlace" + GameData::OtherVer.value_or("")));
+        CommonTip::Show(LocalizedUtil::t("NoParkingPlace" + GameData::Config().OtherVer.value_or("")));
         return nullptr;
     }
     // Nothing is charged for a plane that cannot be made.

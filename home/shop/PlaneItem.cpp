@@ -102,7 +102,7 @@ void PlaneItem::BuyPlaneClick() {
         case BuyPlaneType::Ad: {
             ParkingManager* board = ParkingManager::Ins();
             if (!board || !board->GetEmptyPlace()) {
-                CommonTip::Show(LocalizedUtil::t("NoParkingPlace" + GameData::OtherVer.value_or("")));
+                CommonTip::Show(LocalizedUtil::t("NoParkingPlace" + GameData::Config().OtherVer.value_or("")));
                 return;
             }
             engine::Ref<PlaneItem> self(this);

@@ -63,7 +63,7 @@ TEST_F(GameDataTest, FirstStartSavesTheDefaultRecordExactly) {
     ASSERT_EQ(n->RepeatDayMessage.size(), 1u);
     EXPECT_EQ(n->RepeatDayMessage[0]->Time.Hour, 8);
     EXPECT_EQ(n->RepeatDayMessage[0]->Time.Minute, 30);
-    EXPECT_EQ(GameData::OtherVer, std::nullopt) << "the configuration sets no theme";
+    EXPECT_EQ(GameData::Config().OtherVer, std::nullopt) << "the configuration sets no theme";
     EXPECT_EQ(n->RepeatDayMessage[0]->Message, "A new day has begun. Come and merge stronger planes!");
 }
 
@@ -241,9 +241,9 @@ TEST_F(GameDataTest, AChangedRecordIsSavedWithinTwoSeconds) {
 TEST_F(GameDataTest, ChannelQuotasShowOnEveryNthRequest) {
     Start();
     auto server = QuibPlugin::Data::Json::JObject::Parse(R"({"ChannelAd":{"win":3,"once":1}})");
-    EXPECT_FALSE(GameData::IsChannelAd);
+    EXPECT_FALSE(GameData::Config().IsChannelAd);
     GameClient::Client::Ins()->Config->OnConfigInited(server);
-    EXPECT_TRUE(GameData::IsChannelAd);
+    EXPECT_TRUE(GameData::Config().IsChannelAd);
     const std::vector<bool> win{GameData::SetChannelAdCount("win"), GameData::SetChannelAdCount("win"),
                                 GameData::SetChannelAdCount("win"), GameData::SetChannelAdCount("win")};
     EXPECT_EQ(win, (std::vector<bool>{false, false, true, false}));
@@ -257,7 +257,7 @@ TEST_F(GameDataTest, ChannelQuotasShowOnEveryNthRequest) {
 TEST_F(GameDataTest, ConfigurationAndPlaneList) {
     GameData::Home().maxPlaneCount = [] { return 41; };
     GameData* d = Start();
-    EXPECT_FLOAT_EQ(GameData::BuyRate, 1.04f);
+    EXPECT_FLOAT_EQ(GameData::Config().BuyRate, 1.04f);
     EXPECT_EQ(d->GetArrConfig("LuckySpin")->Count(), 6);
     EXPECT_EQ(d->GetConfig("SignReward")->Item("7")->AsInt(), 60);
     EXPECT_EQ(d->GetConfig("Missing")->Count(), 0);

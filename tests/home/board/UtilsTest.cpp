@@ -41,12 +41,10 @@ TEST_F(UtilsTest, PriceGrowsByTheBuyRateTruncatedAndOnlyShopPurchasesCount) {
 }
 
 TEST_F(UtilsTest, OtherPlanesGrowByTheConfiguredRateAndTheDiscountIsNeverStored) {
-    const float oldRate = GameData::BuyRate;
-    GameData::BuyRate = 1.5f;
+    GameData::Config().BuyRate = 1.5f;
     EXPECT_EQ(Utils::GetPrice(1), D("195"));
     Utils::SetPrice(1, false);
     EXPECT_EQ(Utils::GetPrice(1), D("292")) << "195 x 1.5 = 292.5, truncated";
-    GameData::BuyRate = oldRate;
 
     Utils::Links().coinRate = [] { return 0.25f; };
     EXPECT_EQ(Utils::GetPrice(0), D("75"));
