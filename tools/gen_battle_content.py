@@ -258,20 +258,6 @@ def item(kind, sprite, up_level=1):
                                              "sortingOrder": 2}]}]})
 
 
-def explosions():
-    # The plane's final explosion: a fireball that swells and fades, with a white flash at its heart.
-    def burst(name, scale, life, start, end, order, color=None):
-        sr = {"type": "SpriteRenderer", "sprite": "Sprites/Battle/Explosion", "sortingLayerName": "Effect",
-              "sortingOrder": order}
-        if color:
-            sr["color"] = color
-        return {"name": name, "localScale": [scale, scale, 1],
-                "components": [sr, {"type": "EffectLifetime", "lifetime": life, "startScale": start, "endScale": end}]}
-    fire = burst("Explosion_2", 1, 1.0, 0.5, 2.6, 6)
-    fire["children"] = [burst("Flash", 1, 0.45, 0.3, 1.4, 7, "#FFFFFFE0")]
-    write("Explosion/Explosion_2", "template", fire)
-
-
 def bonus_groups():
     # Five patterns of coin and diamond pick-ups falling through the screen.
     shapes = {
@@ -396,6 +382,8 @@ def play_scene():
         {"name": "EnemyPool", "template": "Battle/EnemyPool"},
         {"name": "EnemyMovePaths", "template": "Battle/EnemyMovePaths"},
         {"name": "EnemySpawn", "template": "Battle/EnemySpawn"},
+        {"name": "BossSpawnController", "components": [{"type": "BossSpawnController"}]},
+        {"name": "BossBulletPool", "components": [{"type": "BossBulletPool"}]},
         {"name": "DestoryWall", "tag": "DestoryWall",
          "components": [{"type": "Transform", "localPosition": [0, -6.2, 0]},
                         {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0},
@@ -443,8 +431,6 @@ def play_scene():
                                        "offsetMin": [0, 0], "offsetMax": [0, 0]},
                                       {"type": "ModMenu", "gameMaster": "GameMaster"}]}]},
     ]
-    if "--with-boss" in sys.argv or os.path.exists(os.path.join(ROOT, "..", "battle", "enemies", "BossSpawnController.h")):
-        objects.insert(3, {"name": "BossSpawnController", "components": [{"type": "BossSpawnController"}]})
     write("Scenes/Play", "scene", {"name": "Play", "objects": objects})
 
 
@@ -459,7 +445,6 @@ def main():
                          ("Magnet", "Sprites/Item/Magnet"), ("Diamond", "Sprites/Item/Diamond")]:
         item(kind, sprite)
     bonus_groups()
-    explosions()
     player_rig()
     play_scene()
 

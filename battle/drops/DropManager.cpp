@@ -1,5 +1,9 @@
 #include "battle/drops/DropManager.h"
 
+#include "battle/enemies/Boss.h"
+#include "battle/enemies/BossLinks.h"
+#include "engine/core/World.h"
+
 #include <vector>
 
 #include "battle/drops/ItemBuff.h"
@@ -40,12 +44,17 @@ void DropManager::OnAwake() {
     HomeCombatLinks::Get().justDropInMain = [](Enemy& e) {
         if (DropManager* d = DropManager::Ins()) d->JustDropInMain(e);
     };
+    BossLinks::Current().dropFromBoss = [](Boss& b) {
+        if (DropManager* d = DropManager::Ins()) d->JustDropFromBoss(b);
+    };
 }
 
 void DropManager::OnDestroy() {
     // A newer manager keeps the link: it reaches whichever is Ins().
     if (DropManager::Ins() && DropManager::Ins() != this) return;
     HomeCombatLinks::Get().justDropInMain = nullptr;
+    if (engine::World* w = engine::World::Current())
+        if (BossLinks* l = w->FindService<BossLinks>()) l->dropFromBoss = nullptr;
 }
 
 std::shared_ptr<engine::Template> DropManager::TemplateOf(BuffType type) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/drops/DropManager.h"
+#include "battle/enemies/BossLinks.h"
 #include "battle/player/PauseMask.h"
 #include "battle/player/PlayerHpController.h"
 #include "battle/player/PlayerWaitCircle.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
@@ -44,7 +46,30 @@ engine::SpritePtr Player::PlaneSpriteOf(int level) {
     return atlas->GetSprite(fmt::format("plane{:02d}", level - 1));
 }
 
-void Player::OnAwake() {}
+void Player::OnAwake() {
+    BossLinks& l = BossLinks::Current();
+    l.playerStopShoot = [] {
+        if (Player* p = Player::Ins()) p->StopShoot();
+    };
+    l.beCrushByEnemy = [](float change) {
+        if (Player* p = Player::Ins()) p->BeCrushByEnemy(change);
+    };
+    // Aimed boss shots need a plane that is there: a hidden (exploded) plane offers no position.
+    l.playerPosition = [] {
+        Player* p = Player::Ins();
+        return p && p->gameObject()->activeInHierarchy() ? p->transform()->position() : Vector3(0, -10, 0);
+    };
+}
+
+void Player::OnDestroy() {
+    if (Player::Ins() && Player::Ins() != this) return;
+    engine::World* w = engine::World::Current();
+    BossLinks* l = w ? w->FindService<BossLinks>() : nullptr;
+    if (!l) return;
+    l->playerStopShoot = nullptr;
+    l->beCrushByEnemy = nullptr;
+    l->playerPosition = nullptr;
+}
 
 void Player::Start() {
     SetMoveStatus(MoveStatus::Normal);

@@ -86,6 +86,7 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
 

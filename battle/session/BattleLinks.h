@@ -1,8 +1,7 @@
 #pragma once
 // BattleLinks: what the battle asks of systems outside its folder: the combat sounds of the home
 // audio (GamingSoundController installs them when it wakes and resets them when it goes; an empty
-// entry stays silent), the analytics events through the client, and the boss side (the boss
-// spawner's answer and the links the boss calls, installed by the battle session).
+// entry stays silent) and the analytics events through the client.
 // One per world (a world service), so a test or a new run starts empty. Entries must not keep raw
 // pointers to objects. Main thread only; the entries may be called from any callback.
 #include <cstdint>
@@ -30,13 +29,6 @@ public:
     static void SendEvent(const std::string& id, const std::string& key, const std::string& value);
     static void SendEvent(const std::string& id, const std::string& key, int32_t value);
 
-    // The boss spawner's answer at the kill target: true when a boss comes (or came) for the level;
-    // false without a spawner or a boss row.
-    static bool NeedSpawnBoss();
-    // The links the boss calls (state, level, bonus hand-over, the plane, drops), installed by the
-    // battle session when it wakes and reset when it goes.
-    static void InstallBossLinks();
-    static void ResetBossLinks();
 };
 
 }  // namespace Game

@@ -8,6 +8,8 @@
 #include "battle/drops/DropManager.h"
 #include "battle/drops/PlayerBuffManager.h"
 #include "battle/effects/MapBGReassign.h"
+#include "battle/enemies/BossLinks.h"
+#include "battle/enemies/BossSpawnController.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyLinks.h"
 #include "battle/enemies/EnemySpawn.h"
@@ -72,7 +74,21 @@ void GameManager::Link() {
     l.beCrushByEnemy = [](float change) {
         if (Player* p = Player::Ins()) p->BeCrushByEnemy(change);
     };
-    BattleLinks::InstallBossLinks();
+    BossLinks& b = BossLinks::Current();
+    b.gameState = l.gameState;
+    b.challengeLevel = l.challengeLevel;
+    b.setGameState = [](GameState s) {
+        if (GameManager* g = GameManager::Ins()) g->SetState(s);
+    };
+    b.startBouns = [] {
+        if (GameManager* g = GameManager::Ins()) g->StartBouns();
+    };
+    b.addTask = [](int type, int n) {
+        if (const auto& f = EnemyLinks::Get().addTask) f(type, n);
+    };
+    b.addAchievement = [](int type, int param, int n) {
+        if (const auto& f = EnemyLinks::Get().addAchievement) f(type, param, n);
+    };
 }
 
 void GameManager::Unlink() {
@@ -84,7 +100,15 @@ void GameManager::Unlink() {
     l.enemyBeDestory = nullptr;
     l.isShellActived = nullptr;
     l.beCrushByEnemy = nullptr;
-    if (engine::World::Current()) BattleLinks::ResetBossLinks();
+    engine::World* w = engine::World::Current();
+    if (BossLinks* b = w ? w->FindService<BossLinks>() : nullptr) {
+        b->gameState = nullptr;
+        b->challengeLevel = nullptr;
+        b->setGameState = nullptr;
+        b->startBouns = nullptr;
+        b->addTask = nullptr;
+        b->addAchievement = nullptr;
+    }
 }
 
 void GameManager::InitGame(int level) {
@@ -134,7 +158,8 @@ void GameManager::SetGameState() {
     _curentDestroy += 1;
     if (_curentDestroy >= static_cast<float>(_target)) {
         if (EnemySpawn* spawn = EnemySpawn::Ins()) spawn->StopSpawnEnemy();
-        if (BattleLinks::NeedSpawnBoss()) return;
+        BossSpawnController* boss = BossSpawnController::Ins();
+        if (boss && boss->NeedSpawnBoss()) return;
         PrepareFinishGame();
         return;
     }

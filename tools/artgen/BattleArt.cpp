@@ -149,19 +149,6 @@ Canvas BonusStar() {
     return c;
 }
 
-// A fireball: a ragged orange star over a hot yellow core, with a few sparks around it.
-Canvas Explosion() {
-    Canvas c(192, 192);
-    c.Fill(Shape::Star({96, 96}, 92, 56, 11), Paint::Radial({96, 96}, 92, ColorF::Hex(0xFF9F1C, 0.95f), ColorF::Hex(0xC1121F, 0.6f)));
-    c.Fill(Shape::Star({96, 96}, 66, 40, 9), Paint::Radial({90, 88}, 66, ColorF::Hex(0xFFF3B0), ColorF::Hex(0xFF7B00)));
-    c.Fill(Shape::Circle({92, 90}, 28), Paint::Radial({88, 84}, 28, ColorF::Hex(0xFFFFFF), ColorF::Hex(0xFFE066)));
-    for (int i = 0; i < 6; ++i) {
-        const float a = i * kPi / 3 + 0.4f;
-        c.Fill(Shape::Circle({96 + std::cos(a) * 80, 96 + std::sin(a) * 80}, 6), Paint::Solid(ColorF::Hex(0xFFD166)));
-    }
-    return c;
-}
-
 }  // namespace
 
 void BattleArt::Write(ResourceWriter& out) {
@@ -181,7 +168,6 @@ void BattleArt::Write(ResourceWriter& out) {
     out.WriteSprite("Sprites/UI/Heart", Heart());
     out.WriteSprite("Sprites/UI/Energy", Bolt());
     out.WriteSprite("Sprites/UI/BonusStar", BonusStar());
-    out.WriteSprite("Sprites/Battle/Explosion", Explosion());
 }
 
 }  // namespace artgen

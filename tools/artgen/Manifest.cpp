@@ -31,7 +31,7 @@ std::vector<std::string> SingleSpritePaths() {
         "Sprites/Item/Up_Weapon", "Sprites/Item/Up_HP", "Sprites/Item/Shell", "Sprites/Item/Add_Coin",
         "Sprites/Item/Magnet", "Sprites/Item/Diamond", "Sprites/Battle/Shell", "Sprites/Battle/WaitCircle",
         "Sprites/Battle/MagnetRing", "Sprites/UI/Lock", "Sprites/UI/BossMark", "Sprites/UI/ArrowLeft",
-        "Sprites/UI/ArrowRight", "Sprites/UI/Heart", "Sprites/UI/Energy", "Sprites/UI/BonusStar", "Sprites/Battle/Explosion",
+        "Sprites/UI/ArrowRight", "Sprites/UI/Heart", "Sprites/UI/Energy", "Sprites/UI/BonusStar",
     };
     for (const std::string& p : HudIconArt::SpritePaths()) paths.push_back(p);
     for (const std::string& p : MetaArt::SpritePaths()) paths.push_back(p);

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "battle/drops/PlayerBuffManager.h"
+#include "battle/enemies/Boss.h"
+#include "battle/enemies/BossSpawnController.h"
 #include "battle/player/WeaponController.h"
 #include "data/events/CurrencyController.h"
 #include "engine/assets/Resources.h"
@@ -82,8 +84,8 @@ TEST_F(BattleFlowTest, LevelWithoutBossIsWonAndItsCoinsArePaidAtHome) {
     EXPECT_EQ(GameManager::coinTotalGet, engine::Decimal(0));
 }
 
-// The boss's side of the hand-over (PrepareWin at its killing hit, StartBouns 1.5 s later), played
-// as the boss plays it.
+// The boss levels as the scene plays them: the kill target brings the warning and the level's
+// boss; its death hands over to the bonus phase (newest level only) and the end.
 struct BossCase {
     const char* name;
     int playLevel;
@@ -93,13 +95,11 @@ struct BossCase {
     bool collect;
 };
 
-class BossHandOverTest : public BattleFlowTest, public ::testing::WithParamInterface<BossCase> {};
+class BossLevelTest : public BattleFlowTest, public ::testing::WithParamInterface<BossCase> {};
 
-TEST_P(BossHandOverTest, BonusPhaseOnlyAfterTheNewestLevelsBoss) {
+TEST_P(BossLevelTest, TheBossComesAtTheTargetAndOnlyTheNewestLevelHasTheBonus) {
     const BossCase& c = GetParam();
     BootBattle(c.playLevel);
-    auto* list = Find<Game::LevelChooseScroller>();
-    ASSERT_NE(list, nullptr);
     Seconds(0.7);
     for (int i = 0; i < c.leftClicks; ++i) {
         Tap<Game::LevelDisPlayDialog>("Top/Panel/Left");
@@ -109,9 +109,17 @@ TEST_P(BossHandOverTest, BonusPhaseOnlyAfterTheNewestLevelsBoss) {
     FlyIn();
     GameManager* gm = GameManager::Ins();
     ASSERT_EQ(gm->challengeLevel, c.level);
-    gm->SetState(GameState::PrepareWin);
-    ASSERT_EQ(State(), GameState::PrepareWin);
-    gm->StartBouns();
+    Game::BossSpawnController* spawner = Game::BossSpawnController::Ins();
+    ASSERT_NE(spawner, nullptr) << "the scene has the boss spawner";
+    ASSERT_TRUE(PlayUntil([spawner] { return spawner->boss() != nullptr; }, 120)) << "no boss after the kill target";
+    EXPECT_GE(gm->curentDestroy(), static_cast<float>(gm->target()));
+    Game::Boss* boss = spawner->boss();
+    for (int i = 0; i < 600 && !boss->hasArrived(); ++i) Frames(1);
+    ASSERT_TRUE(boss->hasArrived());
+    EXPECT_EQ(State(), GameState::Play) << "kills of the waves left do not end a boss level";
+    EXPECT_EQ(gm->endRoutines(), 0);
+    boss->TakeHit(1e12f);
+    EXPECT_EQ(State(), GameState::PrepareWin);
     ASSERT_TRUE(PlayUntil([this] { return Over() != nullptr; }, 60));
     EXPECT_EQ(gm->bonusGroups(), c.bonusGroups);
     EXPECT_EQ(gm->hasGenerateBonus(), c.bonusGroups > 0);
@@ -121,7 +129,7 @@ TEST_P(BossHandOverTest, BonusPhaseOnlyAfterTheNewestLevelsBoss) {
     EXPECT_EQ(GameData::Ins()->PlayLevel, c.level < c.playLevel ? c.playLevel : c.playLevel + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BossHandOverTest,
+INSTANTIATE_TEST_SUITE_P(Levels, BossLevelTest,
                          ::testing::Values(BossCase{"NewestTen", 10, 0, 10, 21, false},
                                            BossCase{"NewestTwenty", 20, 0, 20, 15, false},
                                            BossCase{"ReplayOfFifteen", 17, 2, 15, 0, true}),
