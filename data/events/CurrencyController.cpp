@@ -35,8 +35,8 @@ int32_t CurrencyController::GetRuby() {
 void CurrencyController::SetRuby(int32_t value) {
     State().totalRuby = value;
     QuibPlugin::PlayerPrefsAES::SetInt(TotalRuby, value);
-    // Diamonds are bought or paid for: on disk at once, not at the next save.
-    if (!engine::PlayerPrefs::Save()) engine::Log::Error("CurrencyController", "the diamond balance could not be written");
+    // Diamonds are bought or paid for: on disk at the end of this frame, with what they paid for.
+    engine::PlayerPrefs::SaveAtFrameEnd();
     if (!RubyChanged().Empty()) RubyChanged().Invoke();
 }
 

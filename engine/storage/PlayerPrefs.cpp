@@ -53,4 +53,6 @@ bool PlayerPrefs::Save() {
     return ok;
 }
 
+void PlayerPrefs::SaveAtFrameEnd() { Service().dueAt = 0; }
+
 }  // namespace engine

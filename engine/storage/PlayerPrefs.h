@@ -5,7 +5,8 @@
 //
 // An opened store is written by itself once it has been changed for kSaveDelay seconds of real
 // (unscaled) time, at the end of a frame: changes within that time go to disk in one write. Save
-// writes at once (purchases, quit). After a failed write the next try waits kRetryDelay.
+// writes at once (purchases, quit); SaveAtFrameEnd at the end of the current frame. After a failed
+// write the next try waits kRetryDelay.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ public:
     static void DeleteAll() { Store().DeleteAll(); }
     // Writes the store to its file (atomically); true when nothing needed writing.
     static bool Save();
+    // The changed store is written at the end of this frame, not kSaveDelay later: every change of
+    // the frame (a price paid and what it bought) goes to disk in the same write.
+    static void SaveAtFrameEnd();
 };
 
 }  // namespace engine

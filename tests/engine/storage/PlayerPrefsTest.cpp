@@ -47,6 +47,18 @@ TEST_F(PlayerPrefsFile, AChangedStoreIsWrittenWithinTheDelayAndSaveWritesAtOnce)
     EXPECT_EQ(OnDisk("coins"), "12");
 }
 
+// A purchase asks for the end of its frame: its changes of that frame go to disk in one write.
+TEST_F(PlayerPrefsFile, SaveAtFrameEndWritesTheFramesChangesTogether) {
+    PlayerPrefs::Open(PrefStore::PathIn(folder_));
+    PlayerPrefs::SetString("diamonds", "90");
+    PlayerPrefs::SaveAtFrameEnd();
+    PlayerPrefs::SetString("bought", "box");
+    EXPECT_EQ(OnDisk("diamonds"), "(absent)");
+    tw.Step();
+    EXPECT_EQ(OnDisk("diamonds"), "90");
+    EXPECT_EQ(OnDisk("bought"), "box");
+}
+
 TEST_F(PlayerPrefsFile, AFailedWriteWaitsBeforeTryingAgain) {
     WriteFile(Path("blocker"), "x");
     PlayerPrefs::Open(PrefStore::PathIn(Path("blocker")));
