@@ -63,7 +63,7 @@ def free_upgrade():
          "titleText": "Panel/Title"},
         *back_key("FreeUpgrade", "CloseClick"),
         children=[node("Panel", rect((900, 1000), (0, 40)), image("Sprites/UI/Panel", PANEL, sliced=True, raycast=True), children=[
-            label("Title", "", 56, rect((700, 110), (0, -30), anchor=(0.5, 1), pivot=(0.5, 1)), GOLD),
+            label("Title", "", 52, rect((620, 110), (-30, -30), anchor=(0.5, 1), pivot=(0.5, 1)), GOLD),
             close_button("FreeUpgrade", "CloseClick"),
             node("Old", rect((260, 260), (-250, 60)), image("Sprites/UI/CircleButton", [0.85, 0.9, 1, 1]),
                  children=[node("Plane", rect((160, 160)), image(), scale=1.6)]),
