@@ -3,6 +3,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UIMethodRegistry.h"
 #include "meta/offers/BuyStrengthDialog.h"
+#include "meta/offers/FiveRate.h"
+#include "meta/offers/FlyerDialog.h"
 #include "home/board/AirPlane.h"
 #include "meta/offers/FreeUpgrade.h"
 #include "meta/offers/OfferLinks.h"
@@ -42,6 +44,20 @@ void RegisterOfferTypes() {
         .Method("CloseClick", &FreeUpgrade::CloseClick);
     QuibUI::ShowArgsRegistry::Register<FreeUpgrade>(&FreeUpgrade::OnUIShowArgs);
     reg.Class<OfferLinks>("OfferLinks").Base<engine::MonoBehaviour>();
+    reg.Class<FlyerDialog>("FlyerDialog")
+        .Base<QuibUI::UIBehaviour>()
+        .Field("fiveRateObj", &FlyerDialog::fiveRateObj)
+        .Field("twoPlaneObj", &FlyerDialog::twoPlaneObj)
+        .Field("coinsObj", &FlyerDialog::coinsObj)
+        .Field("planes", &FlyerDialog::planes)
+        .Field("coinsAmountText", &FlyerDialog::coinsAmountText)
+        .Method("AdClick", &FlyerDialog::AdClick)
+        .Method("CloseDialog", &FlyerDialog::CloseDialog);
+    reg.Class<FiveRate>("FiveRate")
+        .Base<QuibUI::UIBehaviour>()
+        .Field("icon", &FiveRate::icon)
+        .Field("p500", &FiveRate::p500);
+    QuibUI::ShowArgsRegistry::Register<FiveRate>(&FiveRate::OnUIShowArgs);
     engine::UIMethodRegistry::Register<BuyStrengthDialog, int>("BuyStrengthDialog", "OnClickBuyDiamondIndex",
                                                                &BuyStrengthDialog::OnClickBuyDiamondIndex);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "home/board/BoardLinks.h"
 #include "home/board/GiftBoxController.h"
+#include "home/boosts/EarningsController.h"
 #include "meta/dialogs/FeatureDialog.h"
 #include "meta/shop/ShopBuffs.h"
 #include "ui/framework/ModMenu.h"
@@ -20,10 +21,11 @@ AirlineInfo::AirlineInfo(AirlineType type, int level, int unlockType)
         engine::Log::Error("ShopDialog", "buff offer of level {} outside 0..5: shown at level 0", level);
         Level = level = 0;
     }
-    Cost = AirlineLevelPrices[level];
+    const size_t l = static_cast<size_t>(level);
+    Cost = Const::AirlineLevelPrices[l];
     const bool earnings = type == AirlineType::Online || type == AirlineType::Offline;
     // Single precision, as the tables hold them: 100 x 1.1f is 110.000002, never 109.99.
-    const float percent = 100.0f * (earnings ? AirlineIncreasePercent[level] : PriceDecreasePercent[level]);
+    const float percent = 100.0f * (earnings ? Const::AirlineIncreasePercent[l] : Const::PriceDecreasePercent[l]);
     IncreaseVal = static_cast<int>(std::floor(percent + 1e-4f));
 }
 

@@ -7,7 +7,7 @@
 // Opened by Show over the dimmed backdrop; a SingleUiBehaviour (Ins() is the open shop, read by its
 // cells). While it is open the free gift boxes are suspended; every way out (its close button, the
 // back key, a close by the stack) lets them fall again. The buff levels belong to the earnings buffs
-// (EarningsLevels); the offers are rebuilt from them at every opening and purchase.
+// (EarningsController, through ShopBuffs); the offers are rebuilt from them at every opening and purchase.
 // Main thread only; cell clicks may rebuild the list.
 #include <vector>
 
@@ -23,10 +23,6 @@ enum class AirlineType : int { Online = 0, Offline = 1, CoinDiscount = 2, Diamon
 // One buff offer.
 struct AirlineInfo {
     static constexpr int kOwned = 0, kBuyable = 1, kLocked = 2;
-    // Diamonds of buying each level, and what a level shows (index = level 0..5).
-    static constexpr int AirlineLevelPrices[6] = {0, 150, 400, 800, 1500, 3000};
-    static constexpr float AirlineIncreasePercent[6] = {1.0f, 1.1f, 1.2f, 1.5f, 2.0f, 3.0f};
-    static constexpr float PriceDecreasePercent[6] = {0.0f, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f};
 
     AirlineInfo(AirlineType type, int level, int unlockType);
 

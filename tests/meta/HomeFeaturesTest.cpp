@@ -10,6 +10,10 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/security/PlayerPrefsAES.h"
 #include "home/board/AirPlane.h"
+#include "engine/core/Random.h"
+#include "home/board/GiftBoxController.h"
+#include "meta/offers/FiveRate.h"
+#include "meta/offers/FlyerDialog.h"
 #include "meta/offers/FreeUpgrade.h"
 #include "meta/settings/AdButtonInMain.h"
 #include "meta/settings/CareerDialog.h"
@@ -21,7 +25,16 @@
 namespace {
 
 using Meta::AdButtonInMain;
+using Meta::FlyerDialog;
+using Meta::FlyerType;
 using Meta::FreeUpgrade;
+
+TEST(FlyerDraw, TheDrawPicksThePrizeByItsRunningPercent) {
+    const std::pair<int, FlyerType> cases[] = {{0, FlyerType::TwoPlane},  {39, FlyerType::TwoPlane},
+                                               {40, FlyerType::FiveRate}, {69, FlyerType::FiveRate},
+                                               {70, FlyerType::Coins},    {99, FlyerType::Coins}};
+    for (auto [r, type] : cases) EXPECT_EQ(FlyerDialog::TypeOf(r), type) << r;
+}
 
 class HomeFeaturesTest : public home_scene_test::HomeSceneTest {
 protected:
@@ -77,6 +90,7 @@ TEST_F(HomeFeaturesTest, TheCoinVideoPaysFiveMinutesOfOfflineIncomeAndHidesItsBu
     EXPECT_TRUE(coin->activeSelf());
     const engine::Decimal before = GameData::Ins()->GetTotalCoin();
     const engine::Decimal reward = Vorlash::Utils::OfflineCoinReward(300);
+    ASSERT_GT(reward, engine::Decimal(0));
     TapCentre(coin);
     EXPECT_EQ(videos, 1);
     Watch();
@@ -198,6 +212,46 @@ TEST_F(HomeFeaturesTest, TheOfferWaitsWhileAnotherDialogIsOpenAndSkipsLowPlanes)
     Seconds(0.5);
     EXPECT_EQ(Find<FreeUpgrade>(), nullptr);
     EXPECT_EQ(LevelAt(5), 7);
+}
+
+TEST_F(HomeFeaturesTest, TheFlyerPaysItsCoinsOnceForAVideoAndLetsTheBoxesFallAgain) {
+    // A seed whose first draw is a coin prize.
+    uint64_t seed = 1;
+    for (;; ++seed) {
+        engine::Random::InitState(seed);
+        if (FlyerDialog::TypeOf(engine::Random::Range(0, 100)) == FlyerType::Coins) break;
+    }
+    engine::Random::InitState(seed);
+    ASSERT_TRUE(UI::ModMenu::OpenDialog(FlyerDialog::kTemplate));
+    Frames(2);
+    FlyerDialog* flyer = Find<FlyerDialog>();
+    ASSERT_NE(flyer, nullptr);
+    ASSERT_EQ(flyer->type(), FlyerType::Coins);
+    EXPECT_TRUE(GiftBoxController::pause());
+    EXPECT_TRUE(flyer->coinsObj->activeSelf());
+    EXPECT_FALSE(flyer->twoPlaneObj->activeSelf());
+    const engine::Decimal before = GameData::Ins()->GetTotalCoin();
+    flyer->AdClick();
+    EXPECT_EQ(videos, 1);
+    Watch();
+    Frames(2);
+    EXPECT_EQ(Find<FlyerDialog>(), nullptr);
+    EXPECT_FALSE(GiftBoxController::pause());
+    EXPECT_EQ(GameData::Ins()->GetTotalCoin(), before + Vorlash::Utils::OfflineCoinReward(300));
+}
+
+TEST_F(HomeFeaturesTest, TheFiveFoldPrizeFliesToItsIndicatorAndStartsTheBoostOnce) {
+    int started = 0;
+    Meta::FiveRate::Show([&started] { ++started; });
+    Frames(2);
+    ASSERT_NE(Find<Meta::FiveRate>(), nullptr);
+    Seconds(0.5);
+    EXPECT_EQ(started, 0);
+    Seconds(1.2);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(Find<Meta::FiveRate>(), nullptr);
+    Seconds(1);
+    EXPECT_EQ(started, 1);
 }
 
 }  // namespace

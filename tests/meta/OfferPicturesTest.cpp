@@ -10,7 +10,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "home/board/AirPlane.h"
+#include "meta/offers/FlyerDialog.h"
 #include "meta/offers/FreeUpgrade.h"
+#include "ui/framework/ModMenu.h"
 #include "tests/home/controller/HomeSceneTest.h"
 
 namespace {
@@ -59,6 +61,19 @@ TEST_F(OfferPicturesTest, TheUpgradeOfferShowsBothPlanesAndItsButtons) {
     size_t changed = 0;
     for (size_t i = 0; i < home.size(); ++i) changed += home[i] != offer[i];
     EXPECT_GT(changed, home.size() / 4) << "the dialog covers a good part of the screen";
+}
+
+TEST_F(OfferPicturesTest, TheFlyerShowsItsPrizeAndItsVideoButton) {
+    ASSERT_TRUE(device) << "no offscreen device";
+    Seconds(0.5);
+    const std::vector<uint32_t> home = Pixels();
+    ASSERT_TRUE(UI::ModMenu::OpenDialog(Meta::FlyerDialog::kTemplate));
+    Seconds(0.5);
+    const std::vector<uint32_t> flyer = Pixels();
+    Picture("FlyerDialog");
+    size_t changed = 0;
+    for (size_t i = 0; i < home.size(); ++i) changed += home[i] != flyer[i];
+    EXPECT_GT(changed, home.size() / 4);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@ from ui import *
 from shop import PANEL, CARD, DARK, back_key, close_button, title
 
 # The flyer's five-fold prize needs the earnings buffs.
-EARNINGS = False
+EARNINGS = True
 
 
 def revival_dialog():
