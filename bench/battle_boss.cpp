@@ -171,7 +171,7 @@ struct Fight {
 void BM_BossFight(benchmark::State& state) {
     Fight f;
     if (!f.Build(state)) return;
-    for (int i = 0; i < 60 * 60; ++i) f.world->Frame();  // a minute: every pattern has fired, the pools are warm
+    for (int i = 0; i < 60 * 180; ++i) f.world->Frame();  // three minutes: the pools hold the fight's peak
     const long before = bench_support::Allocations();
     long frames = 0, bossBullets = 0, colliders = 0;
     for (auto _ : state) {

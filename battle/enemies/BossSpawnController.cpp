@@ -54,8 +54,13 @@ engine::Routine BossSpawnController::StartSpawnBoss() {
         engine::Instantiate(*bossTemplate_, engine::Vector3(0, 5, 0), engine::Quaternion::Euler(0, 0, 180));
     Boss* b = go ? go->GetComponent<Boss>() : nullptr;
     if (!b) {
-        engine::Log::Error("boss", "\"{}\" has no Boss component; no boss this level", bossData.Prefab);
+        engine::Log::Error("boss", "\"{}\" has no Boss component; the level ends without its boss", bossData.Prefab);
         if (go) engine::Destroy(go);
+        // Waves have stopped for the boss: without the hand-over the level would never end.
+        const BossLinks& links = BossLinks::Current();
+        if (links.IsOver()) co_return;
+        if (links.setGameState) links.setGameState(GameState::PrepareWin);
+        if (links.startBouns) links.startBouns();
         co_return;
     }
     boss_ = b;

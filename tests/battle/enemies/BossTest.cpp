@@ -149,6 +149,13 @@ TEST_F(BossWorldTest, OverBattleBringsNoBossAndMissingTemplateEndsTheLevel) {
     testing_support::ExpectErrors allow;
     EXPECT_FALSE(spawner->NeedSpawnBoss());
     EXPECT_FALSE(spawner->hasSpawnBoss);
+    // A template without a boss on it: logged, and the level is handed on as after a beaten boss.
+    tables->BossDatasConfig.Find(10)->Prefab = "Boss/Waring";
+    EXPECT_TRUE(spawner->NeedSpawnBoss());
+    Run(3);
+    EXPECT_EQ(spawner->boss(), nullptr);
+    EXPECT_EQ(state, GameState::PrepareWin);
+    EXPECT_EQ(bonusAt.size(), 1u);
 }
 
 // ---- Life and death ----
