@@ -7,6 +7,7 @@
 #include "battle/enemies/EnemyLinks.h"
 #include "battle/enemies/EnemyMovePaths.h"
 #include "battle/enemies/EnemyPool.h"
+#include "battle/player/WeaponLinks.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,11 +36,18 @@ bool ParseId(std::string_view text, int& out) {
 
 void EnemySpawn::OnAwake() {
     listener_ = GameClient::EventListener::Bind(this, &EnemySpawn::RemoveEnemyFromDestory);
+    // The battle's homing bullets aim at a random board enemy.
+    WeaponLinks::Current().battleRandomEnemy = []() -> BaseEnemy* {
+        EnemySpawn* s = EnemySpawn::Ins();
+        return s ? s->GetRandomEnemy() : nullptr;
+    };
 }
 
 void EnemySpawn::OnDestroy() {
     if (subscribed_) EventManager::EnemyDestroyed().Remove(listener_);
     subscribed_ = false;
+    // A newer spawner keeps the link: it reaches whichever is Ins().
+    if (!EnemySpawn::Ins() || EnemySpawn::Ins() == this) WeaponLinks::Current().battleRandomEnemy = nullptr;
 }
 
 void EnemySpawn::InitData(const LevelEnemySpawnData& data) {

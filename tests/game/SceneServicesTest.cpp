@@ -1,5 +1,5 @@
-// The scene "Main" booted from its data as the binary boots it: every service of the world that the
-// game's code calls on the home screen is installed there by its provider, and goes with it.
+// The scenes "Main" and "Play" booted from their data as the binary boots them: every service of the
+// world that the game's code calls there is installed by its provider, and goes with it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +12,8 @@
 #include "data/economy/Utils.h"
 #include "data/record/GameData.h"
 #include "home/board/BoardLinks.h"
+#include "battle/session/BattleLinks.h"
+#include "tests/battle/session/BattleSceneTest.h"
 #include "tests/home/controller/HomeSceneTest.h"
 
 namespace {
@@ -71,6 +73,32 @@ std::vector<Entry> HomeServices() {
     };
 }
 
+// The services of the battle whose providers are built: the battle session, the player's plane, the
+// drops, the boss spawner and the combat sounds.
+std::vector<Entry> BattleServices() {
+    Game::EnemyLinks& enemy = Game::EnemyLinks::Get();
+    Game::WeaponLinks& weapon = Game::WeaponLinks::Current();
+    Game::HomeCombatLinks& combat = Game::HomeCombatLinks::Get();
+    Game::BattleLinks& battle = Game::BattleLinks::Current();
+    return {
+        {"enemy.gameState", Set(enemy.gameState)},
+        {"enemy.challengeLevel", Set(enemy.challengeLevel)},
+        {"enemy.enemyBeDestory", Set(enemy.enemyBeDestory)},
+        {"enemy.isShellActived", Set(enemy.isShellActived)},
+        {"enemy.beCrushByEnemy", Set(enemy.beCrushByEnemy)},
+        {"enemy.playBulletClip", Set(enemy.playBulletClip)},
+        {"enemy.playExplosionClip", Set(enemy.playExplosionClip)},
+        {"weapon.boss", Set(weapon.boss)},
+        {"weapon.battleRandomEnemy", Set(weapon.battleRandomEnemy)},
+        {"combat.enableMagnet", Set(combat.enableMagnet)},
+        {"combat.disableMagnet", Set(combat.disableMagnet)},
+        {"battle.playItemClip", Set(battle.playItemClip)},
+        {"battle.playWinClip", Set(battle.playWinClip)},
+        {"battle.playLoseClip", Set(battle.playLoseClip)},
+        {"economy.toast", Set(Vorlash::Utils::Links().toast)},
+    };
+}
+
 std::vector<std::string> Missing(const std::vector<Entry>& entries) {
     std::vector<std::string> missing;
     for (const Entry& e : entries)
@@ -101,6 +129,23 @@ TEST_F(MainSceneServicesTest, EveryBuiltProviderInstallsItsServiceAndTakesItAway
     for (const Entry& e : HomeServices())
         if (e.installed() != e.persistent) left.emplace_back(e.name);
     EXPECT_EQ(left, std::vector<std::string>{}) << "installed without their providers, or gone with them kept";
+}
+
+class PlaySceneServicesTest : public battle_scene_test::BattleSceneTest {};
+
+TEST_F(PlaySceneServicesTest, TheBattleFindsItsServicesAndNoneOfTheHomeScreens) {
+    BootBattle();
+    EXPECT_EQ(Missing(BattleServices()), std::vector<std::string>{});
+    // The home screen's providers went with its scene; only the start-up object's and those the
+    // battle scene has too (the screen module, the drops, the combat sounds) are still installed.
+    std::vector<std::string> left;
+    for (const Entry& e : HomeServices()) {
+        const std::string name = e.name;
+        const bool kept = e.persistent || name == "economy.toast" || name == "combat.justDropInMain" ||
+                          name.rfind("enemy.play", 0) == 0;
+        if (e.installed() != kept) left.push_back(name);
+    }
+    EXPECT_EQ(left, std::vector<std::string>{});
 }
 
 }  // namespace
