@@ -1,0 +1,133 @@
+// The binary played by a script as a player would, headless: from the home screen into a battle and
+// back. The record is seeded with the Battle button unlocked (the rank-up that unlocks it is played
+// elsewhere); the run's own log tells what happened.
+#include <gtest/gtest.h>
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "data/record/Defines.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "foundation/security/PlayerPrefsAES.h"
+#include "tests/data/record/RecordTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptedBattleRun : public record_test::RecordTest {
+protected:
+    // The record of a player who has unlocked the battle and seen its help screens.
+    // `plane`: the plane level in use.
+    void SeedRecord(int plane) {
+        // A fresh data folder each time: an earlier run's saved record would start elsewhere.
+        tw.reset();
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        NewWorld();
+        QuibPlugin::PlayerPrefsAES::SetString(
+            GameClient::Defines::DataJson,
+            fmt::format(R"({{"ExploreHelp":true,"CombatHelp":true,"PlayHelp":true,"GameHelp":true,"BuyHelp1":true,)"
+                        R"("BuyHelp2":true,"MergePlaneHelp":true,"AutoMergeHelp":true,"SpeedX2Help":true,"UsingPlane":{}}})",
+                        plane));
+        ASSERT_TRUE(engine::PlayerPrefs::Save());
+        tw.reset();
+    }
+    // Runs the binary over the seeded data folder with `script`; returns its log.
+    std::string Run(const std::string& script, int frames) {
+        const fs::path scriptFile = dir / "script.txt";
+        std::ofstream(scriptFile) << script;
+        const fs::path logFile = dir / "run.log";
+        const std::string cmd = fmt::format("\"{}\" --headless --frames {} --data-dir \"{}\" --script \"{}\" --log-level debug > \"{}\" 2>&1",
+                                            SKY_BINARY, frames, (dir / "data").string(), scriptFile.string(), logFile.string());
+        const int rc = std::system(cmd.c_str());
+        std::stringstream log;
+        log << std::ifstream(logFile).rdbuf();
+        EXPECT_EQ(rc, 0) << log.str();
+        return log.str();
+    }
+    static std::string Last(const std::string& log, const std::string& pattern) {
+        std::regex re(pattern);
+        std::string found;
+        for (auto it = std::sregex_iterator(log.begin(), log.end(), re); it != std::sregex_iterator(); ++it)
+            found = (*it)[1].str();
+        return found;
+    }
+};
+
+// Design-resolution points (1080x1920, y down).
+constexpr const char* kOfflineClose = "939 398";
+constexpr const char* kBattleButton = "940 1800";
+constexpr const char* kPlayButton = "540 1193";
+constexpr const char* kOverContinue = "540 1360";
+constexpr const char* kLevelHome = "769 1380";
+
+// A finger that sweeps the plane across the lower screen for `frames` frames from `from`, lifting
+// now and then for two taps: the end dialog's continue button, then the level dialog's home button.
+std::string SweepAndTap(int from, int frames) {
+    std::string s;
+    for (int f = from; f < from + frames; f += 240) {
+        s += fmt::format("{} down 540 1500\n", f);
+        for (int k = 1; k < 110; ++k) {
+            const int x = 540 + static_cast<int>(380 * std::sin(k * 0.12));
+            s += fmt::format("{} move {} {}\n", f + 2 * k, x, 1700 + (k % 20) * 5);
+        }
+        s += fmt::format("{} up 540 1500\n", f + 222);
+        s += fmt::format("{} down {}\n{} up {}\n", f + 226, kOverContinue, f + 228, kOverContinue);
+        s += fmt::format("{} down {}\n{} up {}\n", f + 234, kLevelHome, f + 236, kLevelHome);
+    }
+    return s;
+}
+
+// Home, the Battle button, level 1's play button and the first touch.
+std::string IntoLevel() {
+    std::string s;
+    // The offline earnings of the start closed first.
+    s += fmt::format("30 down {}\n32 up {}\n", kOfflineClose, kOfflineClose);
+    for (int f : {90, 150}) s += fmt::format("{} down {}\n{} up {}\n", f, kBattleButton, f + 2, kBattleButton);
+    s += fmt::format("210 down {}\n212 up {}\n", kPlayButton, kPlayButton);
+    s += "270 down 540 1500\n272 up 540 1500\n";  // the first touch: the fly-in
+    return s;
+}
+
+TEST_F(ScriptedBattleRun, HomeBattleWinAndTheCoinsAreInTheBalanceAtHome) {
+    // The binary draws its waves and drops from a seed of its own: a level without a coin drop is
+    // possible (about one in twelve), so a run that paid nothing is played once more.
+    std::string paid;
+    for (int attempt = 0; attempt < 3 && (paid.empty() || std::atof(paid.c_str()) <= 0); ++attempt) {
+        SeedRecord(6);
+        const std::string log = Run(IntoLevel() + SweepAndTap(380, 7200), 7600);
+        ASSERT_NE(log.find("level 1 started"), std::string::npos) << log.substr(0, 4000);
+        ASSERT_NE(log.find("level 1 won"), std::string::npos) << "the plane did not win level 1";
+        ASSERT_NE(log.find("scene \"Main\" loaded", log.find("level 1 won")), std::string::npos) << "not back home";
+        paid = Last(log, "battle coins paid in: ([0-9.]+)");
+    }
+    EXPECT_GT(std::atof(paid.c_str()), 0.0) << "no battle coins reached the balance at home";
+}
+
+// A plane parked where the enemies come in is shot down; the lose dialog leads back home. (The revive
+// offer is a screen of its own; without it the first death explodes the plane.)
+TEST_F(ScriptedBattleRun, HomeBattleLoseAndBackHome) {
+    SeedRecord(1);
+    std::string script = IntoLevel() + "380 down 540 350\n";
+    for (int f = 382; f < 4800; f += 4) script += fmt::format("{} move {} 350\n", f, 540 + ((f / 4) % 2) * 10);
+    script += "4800 up 540 350\n";
+    for (int f = 4900; f < 5800; f += 120)
+        script += fmt::format("{} down {}\n{} up {}\n{} down {}\n{} up {}\n", f, kOverContinue, f + 2, kOverContinue,
+                              f + 60, kLevelHome, f + 62, kLevelHome);
+    const std::string log = Run(script, 5900);
+    EXPECT_NE(log.find("level 1 started"), std::string::npos) << log.substr(0, 4000);
+    const size_t lost = log.find("level 1 lost");
+    ASSERT_NE(lost, std::string::npos) << "the plane was not shot down";
+    EXPECT_EQ(log.find("level 1 won"), std::string::npos);
+    EXPECT_NE(log.find("scene \"Main\" loaded", lost), std::string::npos) << "not back home";
+}
+
+}  // namespace
