@@ -297,7 +297,7 @@ void MainEnemySpawn::HomeKill(Enemy& enemy) {
 void MainEnemySpawn::HomeWall(Enemy& enemy) {
     CoinMove(enemy.transform()->position(), HudTarget(HomeCombatLinks::Get().savingPotTarget), true);
     if (SavingPot* pot = SavingPot::Ins()) pot->AddMoney(enemy.Profit * kWallProfitFactor);
-    if (DestroyWall* wall = DestroyWall::Ins()) wall->SetAlpha(0.5f);
+    if (DestroyWall* wall = DestroyWall::Ins()) wall->SetAlpha(kWallHitAlpha);
 }
 
 void MainEnemySpawn::CoinMove(Vector3 from, engine::Transform* target, bool pot) {
@@ -315,8 +315,8 @@ void MainEnemySpawn::CoinMove(Vector3 from, engine::Transform* target, bool pot)
     const Vector3 to = UI::WorldPointOf(target);
     const uint32_t serial = flight.serial;
     for (int i = 0; i < kFlightCoins; ++i) {
-        const float a = engine::Random::Range(-1.0f, 1.0f);
-        const float b = engine::Random::Range(-1.0f, 1.0f);
+        const float a = engine::Random::Range(-kCoinSpread, kCoinSpread);
+        const float b = engine::Random::Range(-kCoinSpread, kCoinSpread);
         engine::GameObject* coin = pool->Spawn(_coinTemplate, from + Vector3(a, b, 0), Quaternion::identity());
         if (!coin) {
             ++flight.arrived;
@@ -346,9 +346,9 @@ void MainEnemySpawn::CoinArrived(uint32_t slot, uint32_t serial, engine::GameObj
     FlightDone(flight);
     if (!target) return;
     if (UIItemPool* items = UIItemPool::Ins(); items && _effectTemplate) {
-        if (engine::GameObject* fx = items->Spawn(_effectTemplate, UI::WorldPointOf(target) - Vector3(0.5f, 0, 0), Quaternion::identity())) {
+        if (engine::GameObject* fx = items->Spawn(_effectTemplate, UI::WorldPointOf(target) - Vector3(kEffectLeft, 0, 0), Quaternion::identity())) {
             fx->SetActive(true);
-            fx->transform()->SetLocalScale(Vector3(2.2f, 2.2f, 1));
+            fx->transform()->SetLocalScale(Vector3(kEffectScale, kEffectScale, 1));
             _effects.push_back({engine::Ref<engine::GameObject>(fx), RealNow() + kEffectSeconds});
         }
     }
@@ -356,12 +356,12 @@ void MainEnemySpawn::CoinArrived(uint32_t slot, uint32_t serial, engine::GameObj
     // A pop still running ends first, so the scale it returns to is the target's own.
     pop.Kill();
     const Vector3 own = target->localScale();
-    target->SetLocalScale(own * 1.1f);
+    target->SetLocalScale(own * kPopScale);
     engine::Ref<engine::Transform> t(target);
     auto reset = [t] {
         if (engine::Transform* x = t.get()) x->SetLocalScale(Vector3(1, 1, 1));
     };
-    pop = engine::Tween::Scale(target, own, 0.1f).OnComplete(reset).OnKill(reset);
+    pop = engine::Tween::Scale(target, own, kPopSeconds).OnComplete(reset).OnKill(reset);
 }
 
 void MainEnemySpawn::FlightDone(CoinFlight& flight) {

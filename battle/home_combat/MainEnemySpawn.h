@@ -44,6 +44,16 @@ public:
     static constexpr float kCoinSeconds = 0.8f;
     static constexpr float kEffectSeconds = 0.6f;
     static constexpr int64_t kWallProfitFactor = 5;
+    // An enemy through the wall leaves the wall this transparent.
+    static constexpr float kWallHitAlpha = 0.5f;
+    // A flight's coins start up to this far from the kill in x and in y.
+    static constexpr float kCoinSpread = 1.0f;
+    // The effect where a flight lands: this far left of the target, at this scale.
+    static constexpr float kEffectLeft = 0.5f;
+    static constexpr float kEffectScale = 2.2f;
+    // The target's pop when a flight lands: this much bigger, back in kPopSeconds.
+    static constexpr float kPopScale = 1.1f;
+    static constexpr float kPopSeconds = 0.1f;
     static constexpr const char* kCoinTemplate = "MainCoinPrefab";
     static constexpr const char* kEffectTemplate = "MainItemEffect";
 

@@ -131,7 +131,7 @@ Decimal Utils::GetPrice(int index) {
 void Utils::SetPrice(int index, bool byShop) {
     const int buyNum = GetBuyNum(index);
     const Decimal base = GetBasePrice(index);
-    const Decimal rate = FromRate(index == 0 ? 1.04f : GameData::Config().BuyRate);
+    const Decimal rate = FromRate(index == 0 ? GameData::kDefaultBuyRate : GameData::Config().BuyRate);
     const Decimal grown = Decimal::Truncate(base * rate);
     const std::string key = Key(kPlanePrice, index);
     DataDict()[key] = grown;

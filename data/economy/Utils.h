@@ -64,6 +64,7 @@ public:
     static bool IsGuideDone();
     // |dx| < diffX and |dy| < diffY (z ignored).
     static bool ComparePosition(engine::Vector3 p1, engine::Vector3 p2, float diffX, float diffY);
+    // The plane speed of plane `index` (level - 1): the board's planes and the player record's list.
     static float GetSpeed(int index) { return 7.75f - 0.125f * static_cast<float>(index); }
 
     static engine::Decimal GetDecimal(std::string_view key, const engine::Decimal& def);

@@ -13,6 +13,7 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/security/PlayerPrefsAES.h"
 #include "foundation/update/UResources.h"
+#include "data/economy/Utils.h"
 #include "data/record/Defines.h"
 #include "data/events/EventManager.h"
 #include "platform/client/Client.h"
@@ -139,7 +140,7 @@ void GameData::LoadData() {
     if (!_dataJson) _dataJson = std::make_shared<json::JObject>();
 
     // 2. Statics from "Config".
-    Config().BuyRate = _config->Item("BuyRate")->OptFloat(1.04f);
+    Config().BuyRate = _config->Item("BuyRate")->OptFloat(kDefaultBuyRate);
     Config().BuyMaxLv = _config->Item("BuyMaxLv")->OptInt(6);
     Config().BuyMinLv = _config->Item("BuyMinLv")->OptInt(10);
     Config().OtherVer = _config->Item("OtherVer")->GetString();
@@ -173,8 +174,8 @@ void GameData::ReadRecord(const JObjectPtr& data) {
     const int planeCount = Home().maxPlaneCount ? Home().maxPlaneCount() : 0;
     if (!Home().maxPlaneCount) Log::Warning(kLog, "no plane atlas holder yet: the plane list is empty");
     for (int i = 0; i < planeCount; ++i) {
-        // The plane's speed value s = 7.75 - 0.125 i, shown as (9 - s) * 0.125.
-        const float s = 7.75f - 0.125f * static_cast<float>(i);
+        // Listed as (9 - speed) * 0.125, which grows with the level.
+        const float s = Vorlash::Utils::GetSpeed(i);
         PlaneInfos.emplace_back(i, (9.0f - s) * 0.125f);
     }
 

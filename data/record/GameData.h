@@ -75,8 +75,10 @@ public:
     bool RankHelp = false;
     bool AdPause = false;  // not stored: the game left the foreground for a video or a purchase
     // ---- The game configuration "Config" and the server's interstitial quotas, for the run ----
+    // The price growth per purchase: always this for the first plane, the default for the others.
+    static constexpr float kDefaultBuyRate = 1.04f;
     struct RunConfig {
-        float BuyRate = 1.04f;
+        float BuyRate = kDefaultBuyRate;
         int BuyMaxLv = 6;
         int BuyMinLv = 10;
         // The theme suffix of text keys (none: the plain keys).

@@ -27,7 +27,6 @@ namespace {
 constexpr std::string_view kLog = "AirPlane";
 constexpr float kPointerDepth = 10.0f;
 constexpr float kGuideDelay = 0.3f;
-constexpr int kHighestPromotableLevel = 34;
 
 }  // namespace
 
@@ -90,7 +89,7 @@ void AirPlane::SpeedStop() {
 
 void AirPlane::IntoOrBackCombat(bool into) {
     _scaleTween.Kill();
-    _scaleTween = engine::Tween::Scale(transform(), into ? kCombatScale : kParkScale, 0.2f);
+    _scaleTween = engine::Tween::Scale(transform(), into ? kCombatScale : kParkScale, kLookSeconds);
     if (engine::GameObject* f = fire.get()) f->SetActive(into);
     if (engine::SpriteRenderer* m = medal.get()) m->gameObject()->SetActive(into);
     if (engine::Behaviour* drift = randomMove.get()) drift->SetEnabled(into);
@@ -105,7 +104,7 @@ void AirPlane::MoveToPlace(ParkingPlace* nearPlace) {
     nearPlace->ChangeShow(false);
     _moveTween.Kill();
     if (nearPlace->Combat) transform()->SetLocalPosition({0, 0, 0});
-    else _moveTween = engine::Tween::LocalMove(transform(), {0, 0, 0}, 0.1f);
+    else _moveTween = engine::Tween::LocalMove(transform(), {0, 0, 0}, kSettleSeconds);
     RefreshWeapon(true);
     IntoOrBackCombat(nearPlace->Combat);
     GameData* data = GameData::Ins();
@@ -124,7 +123,7 @@ void AirPlane::MoveToPlace(ParkingPlace* nearPlace) {
 void AirPlane::MoveToOriginal() {
     BoardLinks::PlaySound("Unswap");
     _moveTween.Kill();
-    _moveTween = engine::Tween::LocalMove(transform(), {0, 0, 0}, 0.2f);
+    _moveTween = engine::Tween::LocalMove(transform(), {0, 0, 0}, kFlySeconds);
     RefreshWeapon(true);
     ParkingPlace* place = parkingPlace.get();
     IntoOrBackCombat(place && place->Combat);
@@ -142,8 +141,9 @@ void AirPlane::PlayArrival() {
         return;
     }
     _scaleTween.Kill();
-    transform()->SetLocalScale({kParkScale * 0.4f, kParkScale * 0.4f, kParkScale * 0.4f});
-    _scaleTween = engine::Tween::Scale(transform(), kParkScale, 0.2f).SetEase(engine::Ease::OutBack);
+    const float from = kParkScale * kArrivalScaleFrom;
+    transform()->SetLocalScale({from, from, from});
+    _scaleTween = engine::Tween::Scale(transform(), kParkScale, kLookSeconds).SetEase(engine::Ease::OutBack);
 }
 
 void AirPlane::Merge(AirPlane* plane2, bool autoMerge) {
@@ -173,7 +173,7 @@ void AirPlane::Merge(AirPlane* plane2, bool autoMerge) {
     };
     plane2->_moveTween.Kill();
     if (autoMerge) {
-        plane2->_moveTween = engine::Tween::Move(plane2->transform(), transform()->position(), 0.2f).OnComplete(arrived);
+        plane2->_moveTween = engine::Tween::Move(plane2->transform(), transform()->position(), kFlySeconds).OnComplete(arrived);
     } else {
         plane2->transform()->SetPosition(transform()->position());
         arrived();
@@ -219,21 +219,21 @@ void AirPlane::DismantlePlane() {
         place->ChangeShow(true);
         place->StopShoot();
     }
-    static const engine::Decimal kHalf = engine::Decimal::Parse("0.5");
+    static const engine::Decimal kShare = engine::Decimal::Parse(kDismantleShare);
     GameData* data = GameData::Ins();
-    if (data) data->AddCoin(Utils::GetPrice(level - 1) * kHalf);
+    if (data) data->AddCoin(Utils::GetPrice(level - 1) * kShare);
     if (BoardLinks::Get().showCoinEffect) BoardLinks::Get().showCoinEffect();
     BoardLinks::SendEvent("飞机回收", "解锁等级", std::to_string(data ? data->UnlockPlaneLevel() : level));
     engine::Destroy(gameObject());
 }
 
 void AirPlane::PromoteLevel(AirPlane* plane) {
-    if (!plane || level > kHighestPromotableLevel || !Utils::IsGuideDone() || !Utils::GetRandom(20)) return;
+    if (!plane || level > kHighestPromotableLevel || !Utils::IsGuideDone() || !Utils::GetRandom(kPromoteChance)) return;
     GameData* data = GameData::Ins();
     if (!data) return;
     const int top = data->UnlockPlaneLevel() - 1;
     if (plane->level >= top) return;
-    const int b = engine::Random::Range(2, 4);
+    const int b = engine::Random::Range(kPromoteMin, kPromoteMax);
     if (BoardLinks::Get().showFreeUpgrade)
         BoardLinks::Get().showFreeUpgrade(plane->level - 1, plane, true, std::min(b, top - plane->level));
 }
@@ -241,7 +241,8 @@ void AirPlane::PromoteLevel(AirPlane* plane) {
 void AirPlane::UpgradeLevel(int add) {
     MergeEffect(transform());
     engine::Ref<AirPlane> self(this);
-    engine::Tween::ShakeRotation(transform(), 0.3f, {0, 0, 50}, 10, 180).OnComplete([self, add] {
+    engine::Tween::ShakeRotation(transform(), kUpgradeShakeSeconds, {0, 0, kUpgradeShakeDegrees},
+                                 kUpgradeShakeVibrato, kUpgradeShakeRandomness).OnComplete([self, add] {
         AirPlane* a = self.get();
         if (!a) return;
         BoardLinks::HideTip(a);

@@ -26,10 +26,30 @@ public:
     static constexpr int kHeldOrder = 10;
     static constexpr float kCombatScale = 0.5f;
     static constexpr float kParkScale = 0.6f;
+    // A plane born on the board grows from this share of kParkScale.
+    static constexpr float kArrivalScaleFrom = 0.4f;
+    // Seconds: the look changing between park and combat, a plane flying back or to its merge
+    // partner, and settling onto a new parking place.
+    static constexpr float kLookSeconds = 0.2f;
+    static constexpr float kFlySeconds = 0.2f;
+    static constexpr float kSettleSeconds = 0.1f;
     static constexpr float kBinDistance = 0.5f;
     static constexpr float kManualMergeDelay = 0.4f;
     static constexpr float kAutoMergeDelay = 0.6f;
     static constexpr int kMergeTask = 1001;
+    // A manual merge of planes up to kHighestPromotableLevel offers a free upgrade by kPromoteMin to
+    // kPromoteMax - 1 levels, kPromoteChance times in 100.
+    static constexpr int kHighestPromotableLevel = 34;
+    static constexpr int kPromoteChance = 20;
+    static constexpr int kPromoteMin = 2;
+    static constexpr int kPromoteMax = 4;
+    // A dismantled plane pays this share of a new one's price (see DismantlePlane).
+    static constexpr const char* kDismantleShare = "0.5";
+    // The shake of a free upgrade: seconds, strength (degrees about z), vibrato, randomness.
+    static constexpr float kUpgradeShakeSeconds = 0.3f;
+    static constexpr float kUpgradeShakeDegrees = 50.0f;
+    static constexpr int kUpgradeShakeVibrato = 10;
+    static constexpr float kUpgradeShakeRandomness = 180.0f;
 
     int level = 0;
     float speed = 0;

@@ -246,9 +246,9 @@ void HomeController::AddReward() {
 }
 
 int HomeController::BuyIndexFor(int u) {
-    if (u <= 6) return std::max(u - 5, 0);
-    if (u <= 8) return u - 6;
-    return u - 7;
+    if (u <= kBuyLagLowUntil) return std::max(u - kBuyLagLow, 0);
+    if (u <= kBuyLagMidUntil) return u - kBuyLagMid;
+    return u - kBuyLagHigh;
 }
 
 void HomeController::UpdatePrice() {
@@ -317,7 +317,7 @@ AirPlane* HomeController::CheckAndSpawnNewPlane(int index, bool hasBox, bool use
         const int p = Vorlash::Utils::GetPriceRuby(index);
         if (Game::CurrencyController::GetRuby() >= p) {
             Game::CurrencyController::ChangeRuby(-p);
-            SpawnABox(place, index, false, 5);
+            SpawnABox(place, index, false, kBoughtBoxOpenSeconds);
             board->SaveNow();
             CommonTip::Show(LocalizedUtil::t("SuccessfulPurchase"));
             BoardLinks::SendEvent("钻石消耗途径", "购买飞龙", std::to_string(p));
@@ -341,7 +341,7 @@ AirPlane* HomeController::CheckAndSpawnNewPlane(int index, bool hasBox, bool use
         if (!adFree && !data->DecreaseCoin(price)) return nullptr;
         Vorlash::Utils::SetPrice(index, hasBox);
         if (hasBox) {
-            SpawnABox(place, index, false, 5);
+            SpawnABox(place, index, false, kBoughtBoxOpenSeconds);
             CommonTip::Show(LocalizedUtil::t("SuccessfulPurchase"));
         } else {
             plane = SpawnAPlane(index, place, false);
@@ -353,7 +353,7 @@ AirPlane* HomeController::CheckAndSpawnNewPlane(int index, bool hasBox, bool use
     }
     const auto& freeUpgrade = BoardLinks::Get().showFreeUpgrade;
     if (plane && freeUpgrade && data->UnlockPlaneLevel() >= GameData::FreeLevel() && !PauseTip &&
-        Vorlash::Utils::GetRandom(5) && Vorlash::Utils::IsGuideDone())
+        Vorlash::Utils::GetRandom(kFreeUpgradeChance) && Vorlash::Utils::IsGuideDone())
         freeUpgrade(index, plane, false, 1);
     return plane;
 }

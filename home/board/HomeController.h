@@ -43,6 +43,18 @@ public:
     static constexpr float kTipShow = 5.0f;
     static constexpr float kDialogRetry = 0.5f;
     static constexpr float kRewardShare = 0.2f;
+    // A plane bought in a box (or for diamonds) comes in a box that opens by itself after this.
+    static constexpr float kBoughtBoxOpenSeconds = 5.0f;
+    // A plane bought for coins offers a free upgrade this many times in 100 (tutorial done, from
+    // the free level on).
+    static constexpr int kFreeUpgradeChance = 5;
+    // The buy button sells the unlocked level less kBuyLagLow up to level kBuyLagLowUntil (never
+    // below the first), less kBuyLagMid up to kBuyLagMidUntil, else less kBuyLagHigh.
+    static constexpr int kBuyLagLowUntil = 6;
+    static constexpr int kBuyLagLow = 5;
+    static constexpr int kBuyLagMidUntil = 8;
+    static constexpr int kBuyLagMid = 6;
+    static constexpr int kBuyLagHigh = 7;
 
     // ---- Set in the HUD template ----
     engine::Ref<engine::GameObject> exploreBtn;

@@ -97,10 +97,10 @@ void ParkingManager::UpdatePlacePosition() {
     for (int k = 0; k < n; ++k) {
         ParkingPlace* place = places[k].get();
         if (!place || place->Combat) continue;
-        const float i = static_cast<float>(k / 5);
-        const float j = static_cast<float>(k % 5);
+        const float i = static_cast<float>(k / kColumns);
+        const float j = static_cast<float>(k % kColumns);
         place->transform()->SetLocalPosition(
-            {1.6f * (0.8f * j - 1.6f), 1.6f * (-0.98f - 0.76f * i), 0.0f});
+            {kLayoutScale * (kColumnStep * j + kFirstColumnX), kLayoutScale * (kFirstRowY - kRowStep * i), 0.0f});
     }
 }
 
@@ -248,7 +248,7 @@ AirPlane* ParkingManager::SpawnAPlane(int planeIndex, ParkingPlace* place, bool 
         return nullptr;
     }
     go->transform()->SetLocalPosition({0, 0, 0});
-    go->transform()->SetLocalScale({kPlaneScale, kPlaneScale, kPlaneScale});
+    go->transform()->SetLocalScale({AirPlane::kParkScale, AirPlane::kParkScale, AirPlane::kParkScale});
     plane->parkingPlace = place;
     plane->SetPlane(planeIndex);
     if (scaleUp) plane->PlayArrival();

@@ -29,7 +29,15 @@ public:
     static constexpr const char* kPlaceTemplate = "UI/Place";
     static constexpr const char* kPlaneTemplate = "UI/Plane";
     static constexpr float kNearDistance = 0.8f;
-    static constexpr float kPlaneScale = 0.6f;
+    // The parking grid, in the board's local units: kColumns places a row, the first at
+    // kLayoutScale * (kFirstColumnX, kFirstRowY), each next column kLayoutScale * kColumnStep to the
+    // right, each next row kLayoutScale * kRowStep lower.
+    static constexpr int kColumns = 5;
+    static constexpr float kLayoutScale = 1.6f;
+    static constexpr float kFirstColumnX = -1.6f;
+    static constexpr float kColumnStep = 0.8f;
+    static constexpr float kFirstRowY = -0.98f;
+    static constexpr float kRowStep = 0.76f;
     static constexpr float kCombatLookDelay = 0.25f;
 
     std::vector<engine::Ref<ParkingPlace>> places;
