@@ -9,6 +9,8 @@
 #include "battle/effects/MotionEffects.h"
 #include "battle/player/WeaponLinks.h"
 #include "engine/core/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/battle/enemies/BossTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -159,6 +161,29 @@ TEST_F(BossWorldTest, OverBattleBringsNoBossAndMissingTemplateEndsTheLevel) {
 }
 
 // ---- Life and death ----
+
+// Every boss template as the spawner places it (y 3, turned 180 degrees): its life bar lies below
+// its body on screen, clear of the HUD across the top of the screen (above y 4.2), and reads left
+// to right.
+TEST_F(BossWorldTest, EveryBossShowsItsLifeBarBelowItsBody) {
+    for (int id = 1; id <= 6; ++id) {
+        SCOPED_TRACE(id);
+        engine::GameObject* go = engine::Instantiate("Boss/Boss_" + std::to_string(id), Vector3(0, 3, 0),
+                                                     engine::Quaternion::Euler(0, 0, 180));
+        ASSERT_NE(go, nullptr);
+        Game::Boss* b = go->GetComponent<Game::Boss>();
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(b->hpSlider.get(), nullptr);
+        engine::Transform* bar = b->hpSlider->transform()->parent();
+        ASSERT_NE(bar, nullptr);
+        const float bodyBottom = 3 - go->GetComponent<engine::BoxCollider2D>()->size().y / 2;
+        EXPECT_LT(bar->position().y, bodyBottom);
+        EXPECT_GT(bar->position().y, 0.5f);
+        EXPECT_LT(bar->position().y + 1.0f, 4.2f);  // even at the top of the drift
+        EXPECT_GT(bar->TransformVector(Vector3(1, 0, 0)).x, 0.0f);
+        engine::Destroy(go);
+    }
+}
 
 TEST_F(BossWorldTest, EntersDriftsFiresAndDropsEverySevenSeconds) {
     Game::Boss* b = SpawnBoss(5);
