@@ -5,6 +5,7 @@
 #include "home/board/GiftBoxTypes.h"
 #include "home/board/HomeControllerTypes.h"
 #include "home/boosts/BoostTypes.h"
+#include "home/guide/GuideTypes.h"
 
 void RegisterHomeTypes() {
     RegisterBoardTypes();
@@ -12,4 +13,5 @@ void RegisterHomeTypes() {
     RegisterGiftBoxTypes();
     RegisterHomeAudioTypes();
     RegisterBoostTypes();
+    RegisterGuideTypes();
 }

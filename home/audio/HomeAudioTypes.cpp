@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "home/audio/GamingSoundController.h"
+#include "home/audio/Music.h"
 #include "home/audio/Sound.h"
 
 void RegisterHomeAudioTypes() {
@@ -13,6 +14,10 @@ void RegisterHomeAudioTypes() {
         .Field("loopAudioSource", &Sound::loopAudioSource)
         .Field("buttonClips", &Sound::buttonClips)
         .Field("otherClips", &Sound::otherClips);
+    reg.Class<Music>("Music")
+        .Base<engine::MonoBehaviour>()
+        .Field("audioSource", &Music::audioSource)
+        .Field("musicClips", &Music::musicClips);
     reg.Class<GamingSoundController>("GamingSoundController")
         .Base<engine::MonoBehaviour>()
         .Field("BGMSource", &GamingSoundController::BGMSource)

@@ -27,6 +27,7 @@
 #include "home/board/ParkingPlace.h"
 #include "home/board/PlaneSprite.h"
 #include "home/board/TutorialStep.h"
+#include "home/guide/GuideManager.h"
 #include "battle/home_combat/HomeCombatLinks.h"
 #include "data/economy/Utils.h"
 #include "home/boosts/AutoMergeHelp.h"
@@ -148,6 +149,17 @@ void HomeController::LinkBoard() {
 void HomeController::Start() {
     SetShown(fingerTip, false);
     SetShown(fingerBuy, false);
+    // Until the tutorial is done the guide stands beside the HUD; placed first, it is the board's
+    // guide link from the start.
+    GuideManager* guide = nullptr;
+    if (GameData* d = GameData::Ins(); d && !d->IsGuideDone()) {
+        engine::GameObject* go = engine::Instantiate(std::string_view(GuideManager::kTemplate), transform()->parent());
+        if (go) {
+            go->transform()->SetAsLastSibling();
+            guide = go->GetComponent<GuideManager>();
+        }
+        if (!guide) engine::Log::Warning(kLog, "no guide template \"{}\": the tutorial shows no hands", GuideManager::kTemplate);
+    }
     LinkBoard();
     SetShown(signRedPoint, DailySign::CanSign());
     LuckySpinRedPoint();
@@ -174,6 +186,7 @@ void HomeController::Start() {
     GetTip();
     // A tutorial interrupted by a restart resumes at the step its flags select.
     if (OwnsGuideLink() && data && !data->IsGuideDone()) UpdateTutorialAfter(kGuideDelay);
+    if (guide) guide->UpdateAfter(kGuideDelay);
     // A cold start is a return to the game too.
     if (data) data->CheckOfflineEarnAtStart();
 }

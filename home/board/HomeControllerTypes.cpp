@@ -64,5 +64,4 @@ void RegisterHomeControllerTypes() {
         .Method("AdClick", &MergePlane::AdClick)
         .Method("CloseDialog", &MergePlane::CloseDialog);
     QuibUI::ShowArgsRegistry::Register<MergePlane>(&MergePlane::OnUIShowArgs);
-    reg.Class<Music>("Music").Base<engine::MonoBehaviour>();
 }

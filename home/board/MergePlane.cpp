@@ -52,6 +52,9 @@ void MergePlane::OnUIShowArgs(int shown) {
 
 void MergePlane::OnUIClose() {
     UIBehaviour::OnUIClose();
+    // However it closes (its button, a video, the back key), the tutorial goes on from here.
+    if (_open && !Vorlash::Utils::IsGuideDone())
+        if (auto& after = BoardLinks::Get().guideUpdateAfter) after(kGuideDelay);
     _open = false;
     Vorlash::Utils::ShowBanner(false);
 }
@@ -72,8 +75,6 @@ void MergePlane::AdClick() {
 
 void MergePlane::CloseDialog() {
     if (!_open) return;
-    if (!Vorlash::Utils::IsGuideDone())
-        if (auto& after = BoardLinks::Get().guideUpdateAfter) after(kGuideDelay);
     Close();
 }
 

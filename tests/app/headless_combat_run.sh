@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The binary, headless, earning with combat planes as a player would: a first run plays the buy
-# tutorial through to its end (two planes of level 2 flown onto combat places, three drops onto
-# combat places in all); a second run starts from that save and plays 60 s of game time without
+# tutorial through to its end (a plane of level 2 and two of level 1 flown onto combat places,
+# three drops onto combat places in all); a second run starts from that save and plays 60 s of game time without
 # touching anything; a third start reads what the second left.
 #   coins: the second run's closing board holds more coins than it started with (kills paid);
 #   rank:  the rank progress the third start restores is above the one the second started with.
@@ -30,9 +30,8 @@ drag() {  # frame from to
     echo "200 key down Escape"; echo "202 key up Escape"
     drag 240 "$p1" "$c0"         # first combat drop: buying comes back
     for f in 290 300; do echo "$f down $buy"; echo "$((f + 2)) up $buy"; done
-    drag 330 "$p0" "$p1"         # level 2 again
-    drag 380 "$p1" "$c1"         # second combat drop
-    drag 420 "$c1" "$c2"         # third: the tutorial is done, enemies come
+    drag 330 "$p0" "$c1"         # the guide's second combat step: second drop
+    drag 380 "$p1" "$c2"         # third: the tutorial is done, enemies come
 } > "$dir/script.txt"
 
 run() {  # name args...
@@ -61,8 +60,8 @@ end="$(grep -o 'board saved: .*' "$dir/combat.log" | tail -1)"
 echo "started: $start"
 echo "closed:  $end"
 case "$start" in
-    *"planes 0,0,0,0,0,0,0,0,0,0,2,0,2,0,0 coins "*) ;;
-    *) echo "the tutorial run did not leave two combat planes of level 2"; cat "$dir/tutorial.log"; exit 1 ;;
+    *"planes 0,0,0,0,0,0,0,0,0,0,2,1,1,0,0 coins "*) ;;
+    *) echo "the tutorial run did not leave its three combat planes (levels 2, 1, 1)"; cat "$dir/tutorial.log"; exit 1 ;;
 esac
 
 case "$check" in

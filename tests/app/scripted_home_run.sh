@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The binary played by a script as a new player would, through the tutorial: two planes bought
-# through the buy button (the button then waits), merged (the new-plane dialog closed with the back
-# key), the new plane flown onto a combat place (the button comes back), two more bought and merged,
-# the combat plane brought back and the two merged again; the game closed and started again must
+# The binary played by a script as a new player would, through the guided tutorial: two planes
+# bought through the buy button (the button then waits), merged (the new-plane dialog closed with the
+# back key), the new plane flown onto a combat place (the button comes back), two more bought and
+# flown onto combat places (the tutorial ends); then two more bought and merged, and the combat
+# plane of level 2 brought back onto them for a level 3; the game closed and started again must
 # show the same board and balance.
 # Usage: scripted_home_run.sh SKYMERGE_BINARY
 set -euo pipefail
@@ -13,7 +14,7 @@ trap 'rm -rf "$dir"' EXIT
 # Design-resolution points (1080x1920, y down): the buy button, parking places 0 to 3 and the first
 # combat place.
 buy="540 1800"
-p0="283 1356"; p1="411 1356"; p3="667 1356"; c0="283 1178"
+p0="283 1356"; p1="411 1356"; c0="283 1178"; c1="411 1178"; c2="539 1178"
 drag() {  # frame from to
     local f=$1 from=$2 to=$3
     echo "$f down $from"
@@ -28,10 +29,12 @@ drag() {  # frame from to
     echo "200 key down Escape"; echo "202 key up Escape"
     drag 240 "$p1" "$c0"         # onto a combat place: buying comes back
     for f in 290 300; do echo "$f down $buy"; echo "$((f + 2)) up $buy"; done
-    drag 330 "$p0" "$p1"         # level 2 again
-    drag 380 "$c0" "$p3"         # the combat plane back onto the board
-    drag 430 "$p1" "$p3"         # level 3, new again
-    echo "540 key down Escape"; echo "542 key up Escape"
+    drag 330 "$p0" "$c1"         # the guide's second combat step, twice: the tutorial is done
+    drag 370 "$p1" "$c2"
+    for f in 420 430; do echo "$f down $buy"; echo "$((f + 2)) up $buy"; done
+    drag 450 "$p0" "$p1"         # level 2, not new
+    drag 490 "$c0" "$p1"         # level 3, new: its dialog opens
+    echo "580 key down Escape"; echo "582 key up Escape"
 } > "$dir/script.txt"
 
 "$bin" --headless --frames 620 --data-dir "$dir/data" --script "$dir/script.txt" --log-level debug \
@@ -44,7 +47,7 @@ restored="$(grep -o 'board restored: .*' "$dir/second.log" | head -1 | sed 's/^b
 echo "saved:    $saved"
 echo "restored: $restored"
 case "$saved" in
-    "planes 0,0,0,3,0,0,0,0,0,0,0,0,0,0,0 coins "*) ;;
-    *) echo "the script did not leave one plane of level 3 on place 3"; cat "$dir/first.log"; exit 1 ;;
+    "planes 0,3,0,0,0,0,0,0,0,0,0,1,1,0,0 coins "*) ;;
+    *) echo "the script did not leave one plane of level 3 on place 1 and two on combat places"; cat "$dir/first.log"; exit 1 ;;
 esac
 [ "$saved" = "$restored" ] || { echo "the board or the balance changed over the restart"; exit 1; }

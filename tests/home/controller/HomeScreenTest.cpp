@@ -189,6 +189,10 @@ TEST_F(HomeScreenTest, TheBuyTutorialHandsTheButtonBackAtItsSteps) {
 // The controller moves the tutorial along only while no guide screen has taken the link: a guide
 // installed later keeps its link when the controller goes, the controller's own goes with it.
 TEST_F(HomeScreenTest, TheTutorialLinkIsClearedOnlyWhileItIsTheControllers) {
+    // A tutorial under way places the guide screen, which takes the link from the start: begin from
+    // a record whose tutorial is over, where the controller holds its own.
+    GameData::Ins()->CombatHelp = true;
+    Restart();
     for (bool guide : {false, true}) {
         SCOPED_TRACE(guide ? "a guide took the link" : "the controller's link");
         if (!HomeController::Ins()) Restart();

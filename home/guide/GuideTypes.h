@@ -1,0 +1,3 @@
+#pragma once
+// Registers the tutorial guide's component types.
+void RegisterGuideTypes();
