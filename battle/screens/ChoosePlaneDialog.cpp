@@ -74,7 +74,7 @@ void ChoosePlaneDialog::ChooseClick() {
     }
     if (GameData* data = GameData::Ins()) data->UsingPlane = row->lelver;
     if (Player* p = Player::Ins()) p->DisPlayPlane(*row);
-    GameManager::tryPlaneLevel = -1;
+    GameManager::tryPlaneLevel() = -1;
     Close();
 }
 
@@ -90,7 +90,7 @@ void ChoosePlaneDialog::OnVideoSuccessed() {
     const GameClient::PlayerData* row = RowAt(s ? s->CurrentIndex() : 0);
     if (!row) return;
     if (Player* p = Player::Ins()) p->DisPlayPlane(*row);
-    GameManager::tryPlaneLevel = row->lelver;
+    GameManager::tryPlaneLevel() = row->lelver;
     Close();
 }
 

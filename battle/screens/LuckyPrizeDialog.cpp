@@ -65,9 +65,9 @@ void LuckyPrizeDialog::Spin() {
 }
 
 void LuckyPrizeDialog::Finish() {
-    GameManager::coinTotalGet = GameManager::coinTotalGet * engine::Decimal(_multiplier);
+    GameManager::coinTotalGet() = GameManager::coinTotalGet() * engine::Decimal(_multiplier);
     _isTween = false;
-    if (engine::Text* t = amountText.get()) t->SetText(Vorlash::Utils::FormatCoin(GameManager::coinTotalGet, 2));
+    if (engine::Text* t = amountText.get()) t->SetText(Vorlash::Utils::FormatCoin(GameManager::coinTotalGet(), 2));
     if (engine::GameObject* c = coinObj.get()) {
         c->SetActive(true);
         c->transform()->SetLocalScale(engine::Vector3(0.2f, 0.2f, 1));

@@ -71,7 +71,7 @@ void OverDialog::OnUIShowArgs(bool isWin) {
         if (engine::Text* t = diamondLabel.get()) t->SetText("0");
         BattleLinks::Play(BattleLinks::Current().playLoseClip);
     }
-    if (engine::Text* t = coinLabel.get()) t->SetText(Vorlash::Utils::FormatCoin(GameManager::coinTotalGet, 2));
+    if (engine::Text* t = coinLabel.get()) t->SetText(Vorlash::Utils::FormatCoin(GameManager::coinTotalGet(), 2));
 }
 
 void OverDialog::SetTopMapIcons(int level) {

@@ -43,12 +43,24 @@ namespace {
 constexpr std::string_view kLog = "GameManager";
 }  // namespace
 
+namespace {
+// What the battle leaves for the home screen and the next level, for the run (the world).
+struct BattleCarry {
+    engine::Decimal coinTotalGet;
+    int32_t tryPlaneLevel = -1;
+};
+BattleCarry& Carry() { return engine::World::Current()->Service<BattleCarry>(); }
+}  // namespace
+
+engine::Decimal& GameManager::coinTotalGet() { return Carry().coinTotalGet; }
+int32_t& GameManager::tryPlaneLevel() { return Carry().tryPlaneLevel; }
+
 void GameManager::OnAwake() { Link(); }
 
 void GameManager::Start() { LevelDisPlayDialog::Show(); }
 
 void GameManager::OnDestroy() {
-    tryPlaneLevel = -1;
+    tryPlaneLevel() = -1;
     // A slowed or frozen battle must not carry its time scale into the next scene.
     engine::Time::SetTimeScale(1);
     Unlink();
@@ -114,19 +126,19 @@ void GameManager::Unlink() {
 void GameManager::InitGame(int level) {
     // Coins of an earlier level that were not paid in at home yet are the player's: pay them now
     // rather than clear them.
-    if (coinTotalGet > engine::Decimal(0)) {
+    if (coinTotalGet() > engine::Decimal(0)) {
         if (GameData* data = GameData::Ins()) {
             engine::Log::Info(kLog, "coins of the last level paid in before level {}: {}", level,
-                              coinTotalGet.ToString());
-            data->AddCoin(coinTotalGet);
+                              coinTotalGet().ToString());
+            data->AddCoin(coinTotalGet());
         }
     }
-    coinTotalGet = 0;
+    coinTotalGet() = 0;
     challengeLevel = level;
     _levelStarted = true;
     if (MapBGReassign* map = MapBGReassign::Ins()) map->SetLevelData(level);
     else engine::Log::Error(kLog, "no map in the scene");
-    if (ModPlayer* mod = ModPlayer::Ins()) mod->SetPlayer(tryPlaneLevel);
+    if (ModPlayer* mod = ModPlayer::Ins()) mod->SetPlayer(tryPlaneLevel());
     else engine::Log::Error(kLog, "no plane set-up (ModPlayer) in the scene");
 
     const GameConfigLoader* loader = GameConfigLoader::Ins();
@@ -167,8 +179,8 @@ void GameManager::SetGameState() {
 }
 
 void GameManager::AddCoin(const engine::Decimal& coin) {
-    coinTotalGet += coin;
-    if (UITopScore* hud = UITopScore::Ins()) hud->FreshCoin(coinTotalGet);
+    coinTotalGet() += coin;
+    if (UITopScore* hud = UITopScore::Ins()) hud->FreshCoin(coinTotalGet());
 }
 
 void GameManager::AddDiamond(int32_t amount) {
@@ -244,7 +256,7 @@ engine::Routine GameManager::GoToEnd() {
 void GameManager::ShowWinDialog() {
     gameState = GameState::Over;
     engine::Log::Info(kLog, "level {} won: {} battle coins, {} diamonds picked up", challengeLevel,
-                      coinTotalGet.ToString(), diamond);
+                      coinTotalGet().ToString(), diamond);
     OverDialog::Show(true);
     Vorlash::Utils::ShowInter("win");
 }
@@ -301,7 +313,7 @@ void GameManager::ExplorePlayer() {
 
 void GameManager::ShowLoseDialog() {
     gameState = GameState::Over;
-    engine::Log::Info(kLog, "level {} lost: {} battle coins", challengeLevel, coinTotalGet.ToString());
+    engine::Log::Info(kLog, "level {} lost: {} battle coins", challengeLevel, coinTotalGet().ToString());
     OverDialog::Show(false);
     Vorlash::Utils::ShowInter("lose");
 }

@@ -5,9 +5,10 @@
 // the boss, runs the bonus phase after the boss of a newest level, ends the level with the plane's
 // exit flight, and handles death, the one revive and the win and lose dialogs.
 //
-// Two statics outlive the scene: coinTotalGet (the coins of the battles since the last pay-in at
-// home, paid in by the home screen's coin flight) and tryPlaneLevel (a plane lent for one level,
-// -1 for none; cleared when the manager goes).
+// Two values outlive the scene (they belong to the world, so a new world starts without them):
+// coinTotalGet (the coins of the battles since the last pay-in at home, paid in by the home
+// screen's coin flight) and tryPlaneLevel (a plane lent for one level, -1 for none; cleared when the
+// manager goes).
 //
 // Rules kept beyond the plain flow: kills and the boss's hand-over count only while the state is
 // Play (a late shot after a death or the end cannot bring the win, the boss or the bonus phase); the
@@ -43,9 +44,9 @@ public:
     static constexpr const char* kRevivalDialog = "UI/RevivalDialog";
 
     // Coins won in the battles since the last pay-in at home; kept across scene loads.
-    static inline engine::Decimal coinTotalGet;
+    static engine::Decimal& coinTotalGet();
     // Plane level lent by the plane chooser's trial for one level; -1 for none.
-    static inline int32_t tryPlaneLevel = -1;
+    static int32_t& tryPlaneLevel();
 
     GameState gameState = GameState::Wait;
     bool waitForBonus = false;

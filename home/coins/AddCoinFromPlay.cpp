@@ -24,7 +24,7 @@ void AddCoinFromPlay::OnDestroy() {
 }
 
 void AddCoinFromPlay::Start() {
-    const engine::Decimal total = Game::GameManager::coinTotalGet;
+    const engine::Decimal total = Game::GameManager::coinTotalGet();
     if (total > engine::Decimal(0)) {
         if (engine::GameObject* mask = Mask.get()) mask->SetActive(true);
         engine::Transform* from = orignal.get();
@@ -54,7 +54,7 @@ engine::Routine AddCoinFromPlay::OverAddCoin(engine::Decimal num, engine::Vector
         engine::Log::Info(kLog, "battle coins paid in: {}, balance {}", num.ToString(), data->GetTotalCoin().ToString());
     } else engine::Log::Error(kLog, "no player record: {} coins not paid", num.ToString());
     // Whoever started the flight: the battle total is paid by the first flight that ends.
-    Game::GameManager::coinTotalGet = 0;
+    Game::GameManager::coinTotalGet() = 0;
     if (engine::GameObject* mask = Mask.get()) mask->SetActive(false);
 }
 

@@ -61,7 +61,7 @@ TEST_F(BattleFlowTest, LevelWithoutBossIsWonAndItsCoinsArePaidAtHome) {
     const int diamonds = Game::OverDialog::kDiamondCount + gm->diamond;
     EXPECT_EQ(Game::CurrencyController::GetRuby(), rubyAtStart + diamonds);
     EXPECT_EQ(TextOf(over->diamondLabel), std::to_string(diamonds));
-    const engine::Decimal won = GameManager::coinTotalGet;
+    const engine::Decimal won = GameManager::coinTotalGet();
     EXPECT_GT(won, engine::Decimal(0)) << "level 1's drops pay some coins";
     EXPECT_EQ(TextOf(over->coinLabel), Vorlash::Utils::FormatCoin(won, 2));
 
@@ -69,7 +69,7 @@ TEST_F(BattleFlowTest, LevelWithoutBossIsWonAndItsCoinsArePaidAtHome) {
     Tap<Game::OverDialog>("Panel/Back");
     Frames(3);
     ASSERT_NE(Find<Game::LevelDisPlayDialog>(), nullptr);
-    EXPECT_EQ(GameManager::coinTotalGet, won);
+    EXPECT_EQ(GameManager::coinTotalGet(), won);
     // Home: the coin flight pays them in.
     Tap<Game::LevelDisPlayDialog>("Bottom/Back");
     Frames(3);
@@ -78,10 +78,10 @@ TEST_F(BattleFlowTest, LevelWithoutBossIsWonAndItsCoinsArePaidAtHome) {
     // after their flight to the balance.
     const engine::Decimal beforeFlight = data->GetTotalCoin();
     EXPECT_GE(beforeFlight, coinsAtStart);
-    EXPECT_EQ(GameManager::coinTotalGet, won);
+    EXPECT_EQ(GameManager::coinTotalGet(), won);
     Seconds(4);
     EXPECT_EQ(data->GetTotalCoin(), beforeFlight + won);
-    EXPECT_EQ(GameManager::coinTotalGet, engine::Decimal(0));
+    EXPECT_EQ(GameManager::coinTotalGet(), engine::Decimal(0));
 }
 
 // The boss levels as the scene plays them: the kill target brings the warning and the level's
@@ -144,7 +144,7 @@ TEST_F(BattleFlowTest, DeathOffersOneReviveAndTheSecondDeathLoses) {
     GameManager* gm = GameManager::Ins();
     Game::Player* plane = Game::Player::Ins();
     ASSERT_TRUE(PlayUntil([gm] { return gm->curentDestroy() >= 3; }, 30));
-    GameManager::coinTotalGet = 120;  // what the level's pick-ups paid so far
+    GameManager::coinTotalGet() = 120;  // what the level's pick-ups paid so far
 
     plane->BeCrushByEnemy(-1e9f);
     EXPECT_EQ(State(), GameState::Over);
@@ -195,7 +195,7 @@ TEST_F(BattleFlowTest, ALostLevelsCoinsArePaidInWhenTheNextLevelStarts) {
     const engine::Decimal coinsAtStart = data->GetTotalCoin();
     PressPlay();
     FlyIn();
-    GameManager::coinTotalGet = 75;
+    GameManager::coinTotalGet() = 75;
     Game::Player::Ins()->BeCrushByEnemy(-1e9f);
     GameManager::Ins()->ExplorePlayer();  // the offer declined
     Seconds(2.7);
@@ -203,7 +203,7 @@ TEST_F(BattleFlowTest, ALostLevelsCoinsArePaidInWhenTheNextLevelStarts) {
     Tap<Game::OverDialog>("Panel/Back");
     Frames(3);
     PressPlay();
-    EXPECT_EQ(GameManager::coinTotalGet, engine::Decimal(0));
+    EXPECT_EQ(GameManager::coinTotalGet(), engine::Decimal(0));
     EXPECT_EQ(data->GetTotalCoin(), coinsAtStart + engine::Decimal(75));
 }
 
@@ -217,7 +217,7 @@ TEST_F(BattleFlowTest, LuckyPrizeMultipliesTheBattleCoinsNineTimesFirstThenByADr
         GameManager::Ins()->PrepareFinishGame();
         ASSERT_TRUE(PlayUntil([this] { return Over() != nullptr; }, 30));
         Seconds(0.5);
-        GameManager::coinTotalGet = 1000;
+        GameManager::coinTotalGet() = 1000;
 
         // No video: a toast and the dialog stays.
         ScriptVideos(false, true);
@@ -246,7 +246,7 @@ TEST_F(BattleFlowTest, LuckyPrizeMultipliesTheBattleCoinsNineTimesFirstThenByADr
         if (round == 0) EXPECT_EQ(m, 9);
         else EXPECT_TRUE(m >= 2 && m <= 10) << m;
         EXPECT_FALSE(data->FirstLuckyPrize);
-        EXPECT_EQ(GameManager::coinTotalGet, engine::Decimal(1000 * m));
+        EXPECT_EQ(GameManager::coinTotalGet(), engine::Decimal(1000 * m));
         EXPECT_EQ(TextOf(prize->amountText), Vorlash::Utils::FormatCoin(engine::Decimal(1000 * m), 2));
         Tap<Game::LuckyPrizeDialog>("Panel/Close");
         Frames(3);

@@ -30,12 +30,6 @@ using Game::GameState;
 
 class BattleSceneTest : public home_scene_test::HomeSceneTest {
 protected:
-    BattleSceneTest() { GameManager::coinTotalGet = 0; }
-    ~BattleSceneTest() override {
-        GameManager::coinTotalGet = 0;
-        GameManager::tryPlaneLevel = -1;
-    }
-
     // Home booted, the record set up for a battle at newest level `playLevel`, and the Battle button
     // tapped: scene "Play" is loaded and its level dialog open.
     void BootBattle(int playLevel = 1) {

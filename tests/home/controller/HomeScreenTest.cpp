@@ -285,8 +285,11 @@ TEST_F(HomeScreenTest, KillAndWallCoinsFlyToTheirHudIcons) {
 // the coins flying from the middle to the counter where it is drawn; paid once, and the mask lifts.
 TEST_F(HomeScreenTest, BattleCoinsFlyToTheCounterAtTheNextHomeStart) {
     const engine::Decimal before = GameData::Ins()->GetTotalCoin();
-    Game::GameManager::coinTotalGet = engine::Decimal(500);
-    Restart();
+    Game::GameManager::coinTotalGet() = engine::Decimal(500);
+    // Back from a battle: the home scene loads again in the same run (a restart would be a new run,
+    // and a new world, without the battle's coins).
+    tw->world->LoadScene("Main");
+    Frames(3);
     AddCoinFromPlay* pay = AddCoinFromPlay::Ins();
     ASSERT_NE(pay, nullptr);
     ASSERT_TRUE(pay->Mask && pay->target && pay->orignal);
@@ -302,7 +305,7 @@ TEST_F(HomeScreenTest, BattleCoinsFlyToTheCounterAtTheNextHomeStart) {
     }
     Seconds(2.0);
     EXPECT_EQ(GameData::Ins()->GetTotalCoin(), before + engine::Decimal(500));
-    EXPECT_EQ(Game::GameManager::coinTotalGet, engine::Decimal(0));
+    EXPECT_EQ(Game::GameManager::coinTotalGet(), engine::Decimal(0));
     EXPECT_FALSE(pay->Mask->activeSelf());
     EXPECT_TRUE(Flying().empty());
 }

@@ -12,7 +12,6 @@ namespace {
 class CoinFlightTest : public board_test::BoardTest {
 protected:
     CoinFlightTest() { RegisterGiftBoxTypes(); }
-    ~CoinFlightTest() override { Game::GameManager::coinTotalGet = 0; }
 
     AddCoinFromPlay* MakeFlights() {
         mask = engine::GameObject::Create("Mask");
@@ -31,14 +30,14 @@ protected:
 
 TEST_F(CoinFlightTest, BattleTotalIsPaidOnceAndCleared) {
     const engine::Decimal before = data->GetTotalCoin();
-    Game::GameManager::coinTotalGet = 1234;
+    Game::GameManager::coinTotalGet() = 1234;
     AddCoinFromPlay* flights = MakeFlights();
     Frames(2);
     EXPECT_TRUE(mask->activeSelf());
     EXPECT_EQ(data->GetTotalCoin(), before);  // nothing before the last burst has gone
     Seconds(1.0);
     EXPECT_EQ(data->GetTotalCoin(), before + engine::Decimal(1234));
-    EXPECT_EQ(Game::GameManager::coinTotalGet, engine::Decimal(0));
+    EXPECT_EQ(Game::GameManager::coinTotalGet(), engine::Decimal(0));
     EXPECT_FALSE(mask->activeSelf());
     EXPECT_GE(flights->itemsSent(), 16);
     EXPECT_LE(flights->itemsSent(), 36);
@@ -51,12 +50,12 @@ TEST_F(CoinFlightTest, NoBattleCoinsNoMaskAndARewardClearsAPendingTotal) {
     AddCoinFromPlay* flights = MakeFlights();
     Frames(2);
     EXPECT_FALSE(mask->activeSelf());
-    Game::GameManager::coinTotalGet = 50;  // a total still pending when a video reward flies
+    Game::GameManager::coinTotalGet() = 50;  // a total still pending when a video reward flies
     flights->AddCoinByTween(300, {0, 0, 0});
     flights->AddCoinByTween(0, {0, 0, 0});  // nothing to fly
     Seconds(1.5);
     EXPECT_EQ(data->GetTotalCoin(), before + engine::Decimal(300));
-    EXPECT_EQ(Game::GameManager::coinTotalGet, engine::Decimal(0));
+    EXPECT_EQ(Game::GameManager::coinTotalGet(), engine::Decimal(0));
 }
 
 TEST(FlightCurve, PassesItsKeysAndStaysBetweenEnds) {
