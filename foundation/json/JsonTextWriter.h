@@ -19,9 +19,6 @@ class JsonTextWriter {
 public:
     explicit JsonTextWriter(bool pretty = false) : pretty_(pretty) {}
 
-    void SetPretty(bool pretty) { pretty_ = pretty; }
-    bool pretty() const { return pretty_; }
-
     void ObjectStart();
     void ObjectEnd();
     void ArrayStart();
@@ -48,7 +45,7 @@ private:
     void Newline();
     void NonFinite();
 
-    bool pretty_;
+    const bool pretty_;
     std::string out_;
     struct Level {
         bool object;

@@ -34,7 +34,6 @@ public:
     void OnEvent(const std::string& evt, std::string_view content);
 
     int32_t cbID() const { return cbID_; }
-    size_t WaitingCount() const { return cbList_.size(); }
     bool IsWaiting(int32_t id) const { return cbList_.count(id) != 0; }
 
 private:
