@@ -39,6 +39,9 @@ protected:
         l.addAchievement = [this](int type, int, int n) { achievements.push_back(type * 10 + n); };
         l.playWaringClip = [this] { ++warnings; };
     }
+    // A dead boss still shrinking counts its kill when the world goes, after this fixture's members:
+    // nothing may call back into them then.
+    ~BossWorldTest() override { Game::BossLinks::Current().Clear(); }
 
     double Now() const { return tw.world->time().time; }
     // Frames until `seconds` more of game time have passed.
