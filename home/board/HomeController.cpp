@@ -329,8 +329,9 @@ AirPlane* HomeController::CheckAndSpawnNewPlane(int index, bool hasBox, bool use
     if (useRuby) {
         const int p = Vorlash::Utils::GetPriceRuby(index);
         if (Game::CurrencyController::GetRuby() >= p) {
+            // Charged only for a box that stands on the board.
+            if (!SpawnABox(place, index, false, kBoughtBoxOpenSeconds)) return nullptr;
             Game::CurrencyController::ChangeRuby(-p);
-            SpawnABox(place, index, false, kBoughtBoxOpenSeconds);
             board->SaveNow();
             CommonTip::Show(LocalizedUtil::t("SuccessfulPurchase"));
             BoardLinks::SendEvent("钻石消耗途径", "购买飞龙", std::to_string(p));
@@ -352,9 +353,12 @@ AirPlane* HomeController::CheckAndSpawnNewPlane(int index, bool hasBox, bool use
             return nullptr;
         }
         if (!adFree && !data->DecreaseCoin(price)) return nullptr;
+        if (hasBox && !SpawnABox(place, index, false, kBoughtBoxOpenSeconds)) {
+            if (!adFree) data->AddCoin(price);  // no box, no charge
+            return nullptr;
+        }
         Vorlash::Utils::SetPrice(index, hasBox);
         if (hasBox) {
-            SpawnABox(place, index, false, kBoughtBoxOpenSeconds);
             CommonTip::Show(LocalizedUtil::t("SuccessfulPurchase"));
         } else {
             plane = SpawnAPlane(index, place, false);
@@ -383,15 +387,18 @@ AirPlane* HomeController::SpawnAPlane(int planeIndex, ParkingPlace* parkPlace, b
     return board ? board->SpawnAPlane(planeIndex, parkPlace, scaleUp) : nullptr;
 }
 
-void HomeController::SpawnABox(ParkingPlace* parkPlace, int planeIndex, bool higherBox, float openTime) {
+bool HomeController::SpawnABox(ParkingPlace* parkPlace, int planeIndex, bool higherBox, float openTime) {
     const auto& spawn = BoardLinks::Get().spawnBox;
     if (!spawn) {
         engine::Log::Warning(kLog, "no gift-box feature in the scene: no box for plane {}", planeIndex + 1);
-        return;
+        return false;
     }
     spawn(parkPlace, planeIndex, higherBox, openTime);
     ParkingManager* board = ParkingManager::Ins();
     if (_clickTipIsRun && board && !board->GetEmptyPlace()) HideClickTip();
+    if (parkPlace && parkPlace->GetBox()) return true;
+    engine::Log::Error(kLog, "no box could be made for plane {}", planeIndex + 1);
+    return false;
 }
 
 int HomeController::GetBuyIndex(int a, int b) {

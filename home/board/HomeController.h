@@ -100,7 +100,8 @@ public:
     AirPlane* CheckAndSpawnNewPlane(int index, bool hasBox, bool useRuby, bool adFree);
     bool CanBuyPlane() const;
     AirPlane* SpawnAPlane(int planeIndex, ParkingPlace* parkPlace, bool scaleUp);
-    void SpawnABox(ParkingPlace* parkPlace, int planeIndex, bool higherBox, float openTime);
+    // Whether a box now stands on `parkPlace` (the gift-box feature could make one).
+    bool SpawnABox(ParkingPlace* parkPlace, int planeIndex, bool higherBox, float openTime);
     // A plane index drawn below the unlocked level (offsets a, then b).
     static int GetBuyIndex(int a, int b);
 

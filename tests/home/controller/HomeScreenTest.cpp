@@ -136,6 +136,25 @@ TEST_F(HomeScreenTest, ABoughtPlaneIsOnDiskAtOnce) {
     ExpectOnDisk("bought with coins");
 }
 
+// A box that cannot be made (the gift-box feature makes none) is not paid for, in diamonds or coins.
+TEST_F(HomeScreenTest, ABoxThatCannotBeMadeCostsNothing) {
+    GameData* data = GameData::Ins();
+    data->BuyHelp2 = true;
+    Game::CurrencyController::ChangeRuby(1000);
+    BoardLinks::Get().spawnBox = [](ParkingPlace*, int, bool, float) {};
+    const int32_t diamonds = Game::CurrencyController::GetRuby();
+    const engine::Decimal coins = data->GetTotalCoin();
+    const engine::Decimal price = Vorlash::Utils::GetPrice(0);
+    testing_support::ExpectErrors guard;
+    HomeController* home = HomeController::Ins();
+    EXPECT_EQ(home->CheckAndSpawnNewPlane(0, false, /*useRuby=*/true, false), nullptr);
+    EXPECT_EQ(home->CheckAndSpawnNewPlane(0, /*hasBox=*/true, false, false), nullptr);
+    EXPECT_EQ(Game::CurrencyController::GetRuby(), diamonds);
+    EXPECT_EQ(data->GetTotalCoin(), coins);
+    EXPECT_EQ(Vorlash::Utils::GetPrice(0), price);
+    EXPECT_TRUE(testing_support::LogContains("no box could be made", engine::LogLevel::Error));
+}
+
 TEST_F(HomeScreenTest, BuyingWithTooFewCoinsShowsTheToastAndChangesNothing) {
     GameData* data = GameData::Ins();
     data->BuyHelp2 = true;

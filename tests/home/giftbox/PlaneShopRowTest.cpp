@@ -86,7 +86,11 @@ TEST_F(PlaneShopRowTest, RowShowsPriceAndLockForItsMode) {
     // diamond row pays its diamonds and drops a box of its plane.
     engine::GameObject::Create("HomeController")->AddComponent<HomeController>();
     std::vector<int> boxes;
-    BoardLinks::Get().spawnBox = [&](ParkingPlace*, int index, bool, float) { boxes.push_back(index); };
+    // A box stands on the place, as the gift-box feature puts one there: only then is it paid for.
+    BoardLinks::Get().spawnBox = [&](ParkingPlace* place, int index, bool, float) {
+        boxes.push_back(index);
+        if (place) engine::GameObject::Create("Box", place->transform())->SetTag(ParkingPlace::kBoxTag);
+    };
     const int price = Vorlash::Utils::GetPriceRuby(6);
     Game::CurrencyController::SetRuby(price + 3);
     row->BuyPlaneClick();
