@@ -54,6 +54,13 @@ std::vector<Entry> HomeServices() {
         {"record.updatePrice", Set(record.updatePrice)},
         {"record.setShopRedPoint", Set(record.setShopRedPoint)},
         {"record.isScreenFree", Set(record.isScreenFree)},
+        {"record.offlineEarningRate", Set(record.offlineEarningRate)},
+        {"record.showOfflineEarning", Set(record.showOfflineEarning)},
+        // The boosts: earnings rates (on the start-up object) and speed x2.
+        {"economy.coinRate", Set(economy.coinRate), true},
+        {"economy.diamondRate", Set(economy.diamondRate), true},
+        {"combat.speedRate", Set(combat.speedRate), true},
+        {"weapon.isSpeedX2", Set(weapon.isSpeedX2)},
         // The board, its sounds, its gift boxes and its plane pictures.
         {"combat.boardHasCombat", Set(combat.boardHasCombat)},
         {"board.playSound", Set(board.playSound), true},
