@@ -288,6 +288,7 @@ void GameManager::RevivalPlayer() {
     if (!_revivalOpen) return;
     _revivalOpen = false;
     hasRevivalOnce = true;
+    engine::Log::Info(kLog, "level {}: the plane is revived", challengeLevel);
     engine::Time::SetTimeScale(1);
     gameState = GameState::Play;
     if (PlayerBuffManager* b = PlayerBuffManager::Ins()) b->RevivalGiven();

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +69,7 @@ constexpr const char* kBattleButton = "940 1800";
 constexpr const char* kPlayButton = "540 1193";
 constexpr const char* kOverContinue = "540 1360";
 constexpr const char* kLevelHome = "769 1380";
+constexpr const char* kReviveVideo = "540 1270";
 
 // A finger that sweeps the plane across the lower screen for `frames` frames from `from`, lifting
 // now and then for two taps: the end dialog's continue button, then the level dialog's home button.
@@ -112,20 +114,43 @@ TEST_F(ScriptedBattleRun, HomeBattleWinAndTheCoinsAreInTheBalanceAtHome) {
     EXPECT_GT(std::atof(paid.c_str()), 0.0) << "no battle coins reached the balance at home";
 }
 
-// A plane parked where the enemies come in is shot down; the lose dialog leads back home. (The revive
-// offer is a screen of its own; without it the first death explodes the plane.)
-TEST_F(ScriptedBattleRun, HomeBattleLoseAndBackHome) {
+// A plane parked where the enemies come in is shot down. `revive`: the finger lifts now and then to
+// press the revive offer's video button; otherwise the offer's countdown runs out.
+std::string ParkedAtTheTop(bool revive) {
+    std::string s = IntoLevel();
+    for (int f = 380; f < 6000; f += 60) {
+        s += fmt::format("{} down 540 350\n", f);
+        for (int k = 2; k < 50; k += 4) s += fmt::format("{} move {} 350\n", f + k, 540 + (k % 8) * 5);
+        s += fmt::format("{} up 540 350\n", f + 50);
+        if (revive) s += fmt::format("{} down {}\n{} up {}\n", f + 52, kReviveVideo, f + 54, kReviveVideo);
+    }
+    for (int f = 6100; f < 7000; f += 120)
+        s += fmt::format("{} down {}\n{} up {}\n{} down {}\n{} up {}\n", f, kOverContinue, f + 2, kOverContinue,
+                         f + 60, kLevelHome, f + 62, kLevelHome);
+    return s;
+}
+
+// Shot down, revived once through the offer's video (every enemy on the board explodes, the plane
+// flies on with the top weapon) and the level played to its end; then home.
+TEST_F(ScriptedBattleRun, HomeBattleShotDownRevivedOnceAndBackHome) {
     SeedRecord(1);
-    std::string script = IntoLevel() + "380 down 540 350\n";
-    for (int f = 382; f < 4800; f += 4) script += fmt::format("{} move {} 350\n", f, 540 + ((f / 4) % 2) * 10);
-    script += "4800 up 540 350\n";
-    for (int f = 4900; f < 5800; f += 120)
-        script += fmt::format("{} down {}\n{} up {}\n{} down {}\n{} up {}\n", f, kOverContinue, f + 2, kOverContinue,
-                              f + 60, kLevelHome, f + 62, kLevelHome);
-    const std::string log = Run(script, 5900);
+    const std::string log = Run(ParkedAtTheTop(true), 7100);
     EXPECT_NE(log.find("level 1 started"), std::string::npos) << log.substr(0, 4000);
+    const size_t revived = log.find("the plane is revived");
+    ASSERT_NE(revived, std::string::npos) << "no revive";
+    EXPECT_EQ(log.find("the plane is revived", revived + 1), std::string::npos) << "revived twice";
+    const size_t end = std::min(log.find("level 1 won", revived), log.find("level 1 lost", revived));
+    ASSERT_NE(end, std::string::npos) << "the revived level did not end";
+    EXPECT_NE(log.find("scene \"Main\" loaded", end), std::string::npos) << "not back home";
+}
+
+// Shot down and the revive offer left to run out: the explosion, the lose dialog, home.
+TEST_F(ScriptedBattleRun, HomeBattleShotDownLostAndBackHome) {
+    SeedRecord(1);
+    const std::string log = Run(ParkedAtTheTop(false), 7100);
     const size_t lost = log.find("level 1 lost");
     ASSERT_NE(lost, std::string::npos) << "the plane was not shot down";
+    EXPECT_EQ(log.find("the plane is revived"), std::string::npos);
     EXPECT_EQ(log.find("level 1 won"), std::string::npos);
     EXPECT_NE(log.find("scene \"Main\" loaded", lost), std::string::npos) << "not back home";
 }
