@@ -1,9 +1,9 @@
 #include "data/DataTypes.h"
 
-#include "data/lucky_spin/LuckySpinService.h"
 #include "data/rank/RankManager.h"
 #include "data/record/GameRecordTypes.h"
 #include "data/saving_pot/SavingPot.h"
+#include "data/services/Services.h"
 #include "data/sign_in/DailySign.h"
 #include "data/tables/HomeDataTypes.h"
 #include "data/tasks/DailyTask.h"
@@ -18,5 +18,5 @@ void RegisterDataTypes() {
     reg.Class<SavingPot>("SavingPot").Base<engine::MonoBehaviour>();
     reg.Class<DailyTask>("DailyTask").Base<engine::MonoBehaviour>();
     reg.Class<DailySign>("DailySign").Base<engine::MonoBehaviour>();
-    reg.Class<LuckySpinService>("LuckySpinService").Base<engine::MonoBehaviour>();
+    reg.Class<Services>("Services").Base<engine::MonoBehaviour>();
 }

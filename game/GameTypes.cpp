@@ -26,6 +26,7 @@
 #include "meta/settings/SettingsTypes.h"
 #include "meta/shop/ShopTypes.h"
 #include "platform/client/Client.h"
+#include "meta/MetaTypes.h"
 #include "platform/client/PlatformTypes.h"
 #include "platform/modules/AdsModule.h"
 #include "data/economy/Utils.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes() {
     RegisterShopTypes();
     RegisterOfferTypes();
     RegisterSettingsTypes();
+    RegisterMetaTypes();
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "data/tasks/DailyTask.h"
+
 #include "battle/session/GameState.h"
 
 class RankData;
@@ -40,8 +42,10 @@ struct EnemyLinks {
 
     // ---- Run-wide services ----
     // DailyTask.AddTask(type, count) and DailyTask.AddAchievement(type, param, count).
-    std::function<void(int, int)> addTask;
-    std::function<void(int, int, int)> addAchievement;
+    std::function<void(int, int)> addTask = [](int type, int n) { DailyTask::AddTask(type, n); };
+    std::function<void(int, int, int)> addAchievement = [](int type, int param, int n) {
+        DailyTask::AddAchievement(type, param, n);
+    };
     // GamingSoundController.PlayBulletClip / PlayExplosionClip(volume).
     std::function<void()> playBulletClip;
     std::function<void(float)> playExplosionClip;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include "data/tasks/DailyTask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -32,6 +33,13 @@ struct DataCache {
 std::unordered_map<std::string, std::variant<Decimal, int>>& DataDict() {
     return engine::World::Current()->Service<DataCache>().dict;
 }
+
+// One rewarded video at a time per world: a button pressed again while its video is still
+// awaited starts nothing, so no reward is paid twice.
+struct VideoState {
+    bool inFlight = false;
+};
+VideoState& Video() { return engine::World::Current()->Service<VideoState>(); }
 
 std::string Key(std::string_view prefix, int index) { return std::string(prefix) + std::to_string(index); }
 
@@ -206,6 +214,10 @@ void Utils::ShowBanner(bool show) {
     else native->HideBannerAds();
 }
 
+void Utils::CountTask(int type, int n) { DailyTask::AddTask(type, n); }
+
+void Utils::CountAchievement(int type, int param, int n) { DailyTask::AddAchievement(type, param, n); }
+
 namespace {
 GameClient::NativeModule* Native() {
     GameClient::Client* client = GameClient::Client::Ins();
@@ -240,13 +252,19 @@ void Utils::ShowVideoAd(std::string_view placement, std::function<void()> onStar
 }
 
 void Utils::ShowVideo(std::function<void()> finishCb, std::function<void()> startCb) {
+    if (Video().inFlight) {
+        engine::Log::Info(kLog, "a video is already awaited: this request starts none");
+        return;
+    }
     if (!IsVideoReady("")) {
         ShowToast(LocalizedUtil::t("WatchAd_NoVideo"));
         return;
     }
+    Video().inFlight = true;
     ShowVideoAd(
         "", [startCb = std::move(startCb)] { OnAdStart(startCb); },
         [finishCb = std::move(finishCb)](JObjectPtr result) {
+            Video().inFlight = false;
             Hooks& links = Links();
             if (links.adFinish) links.adFinish();
             const bool watched = result && result->Get("Status")->OptBool(false);
@@ -261,6 +279,8 @@ void Utils::ShowVideo(std::function<void()> finishCb, std::function<void()> star
             if (GameData* data = GameData::Ins()) data->SaveNow();
         });
 }
+
+bool Utils::VideoInFlight() { return Video().inFlight; }
 
 void Utils::ShowInterNow(std::string_view placement, std::function<void()> startCb, std::function<void()> finishCb) {
     engine::Log::Info(kLog, "=>[{}]ShowInter", placement);

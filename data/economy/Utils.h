@@ -35,6 +35,10 @@ public:
     static constexpr std::string_view kBuyedPlane = "buyed_plane";
     static constexpr int kWatchAdTask = 1002;
 
+    // DailyTask::AddTask / AddAchievement on the running daily tasks (the links' defaults).
+    static void CountTask(int type, int n);
+    static void CountAchievement(int type, int param, int n);
+
     struct Hooks {
         // EarningsController::CoinRate / DiamondRate: discounts 0..0.25.
         std::function<float()> coinRate;
@@ -43,8 +47,8 @@ public:
         std::function<void()> adStart;
         std::function<void()> adFinish;
         // DailyTask::AddTask(type, n) / AddAchievement(id, param, n).
-        std::function<void(int, int)> addTask;
-        std::function<void(int, int, int)> addAchievement;
+        std::function<void(int, int)> addTask = &CountTask;
+        std::function<void(int, int, int)> addAchievement = &CountAchievement;
         // The ads module: IsVideoReady(placement), ShowVideo / ShowInter(placement, onStart, onFinish).
         std::function<bool(std::string_view)> isVideoReady;
         std::function<void(std::string_view, std::function<void()>, AdFinish)> showVideo;
@@ -99,7 +103,9 @@ public:
     static void ShowVideoAd(std::string_view placement, std::function<void()> onStart, AdFinish onFinish);
     // Rewarded video: no video ready gives the toast "WatchAd_NoVideo"; a video closed early the
     // toast "Watch_Ad_Not_Complete"; a watched one runs `finishCb` and counts one watched video.
+    // One video at a time: while one is awaited a further request does nothing.
     static void ShowVideo(std::function<void()> finishCb, std::function<void()> startCb = {});
+    static bool VideoInFlight();
     // Interstitial; with the channel quota on, only every N-th request of `placement` shows.
     static void ShowInter(std::string_view placement, std::function<void()> startCb = {},
                           std::function<void()> finishCb = {});

@@ -1,15 +1,35 @@
 #pragma once
-// LuckySpinService: the lucky spin's service, as far as the home screen asks it: whether a free spin
-// waits (the lucky-spin red dot). The spin itself belongs to the lucky-spin feature. Scene singleton
-// of the home scene (LuckySpinService::Ins()); without one there is no red dot.
-#include "foundation/core/Singleton.h"
+// LuckySpinService: the lucky spin's spins per day and the red point of its button, a service of the
+// registry (Services::LuckySpin(), data/services/Services.h). Main thread only.
+#include "data/services/IService.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 
-class LuckySpinService : public Singleton<LuckySpinService> {
+// The lucky spin's counter and the red point of its button.
+class LuckySpinService : public IService {
 public:
-    bool freeSpin = false;
+    static constexpr const char* LAST_FREE_TIME = "LastFreeTime";
+    static constexpr const char* kCountKey = "LuckyAdCount";
+    static constexpr int kPerDay = 5;
+    static constexpr float kRedPointDelay = 180.0f;
 
-    static bool ShowRedPoint() {
-        LuckySpinService* spin = Ins();
-        return spin && spin->freeSpin;
-    }
+    bool ShowRedPoint = false;
+    int AdCount = kPerDay;
+    bool CanAd() const { return AdCount > 0; }
+    // Raised whenever ShowRedPoint may have changed (the home screen redraws its red points).
+    engine::Event<> redPointChanged;
+    // Where the red point's return timer runs (the home screen controller sets itself); none: the red
+    // point stays hidden until the next start.
+    engine::Ref<engine::MonoBehaviour> timerHost;
+
+    // Counts one spin (callers test CanAd first), saves, hides the red point and, while spins are
+    // left, shows it again after 180 s of real time.
+    void DecreaseAdCount();
+
+    void Init() override;
+    void Save() override;
+
+private:
+    engine::RoutineHandle _timer;
 };

@@ -2,49 +2,116 @@
 
 #include <algorithm>
 
+#include "data/events/CurrencyController.h"
+#include "data/record/GameData.h"
+#include "data/tables/GameConfigLoader.h"
+#include "data/tables/RankData.h"
+#include "data/tasks/DailyTask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/json/JArray.h"
+#include "foundation/localization/LocalizedUtil.h"
 #include "foundation/security/PlayerPrefsAES.h"
-#include "data/tables/GameConfigLoader.h"
-#include "data/tables/RankData.h"
+#include "platform/client/Client.h"
+#include "platform/modules/AnalytcsModule.h"
 
 using QuibPlugin::PlayerPrefsAES;
 
+namespace {
+constexpr std::string_view kLog = "rank";
+
+void Send(const std::string& id, const std::string& key, const std::string& value) {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client || !client->Analytcs) return;
+    GameClient::StatParams params{{key, value}};
+    client->Analytcs->Event(id, "", &params);
+}
+}  // namespace
+
 void RankManager::Start() {
     RankLevel = PlayerPrefsAES::GetInt(kRankLevelKey, 1);
-    _realRankLevel = PlayerPrefsAES::GetInt(kRealRankLevelKey, 1);
+    _realRankLevel = std::max(1, PlayerPrefsAES::GetInt(kRealRankLevelKey, 1));
     _progress = std::max(0, PlayerPrefsAES::GetInt(kProgressKey, 0));
     NowRankData = GetRankData(RankLevel);
     if (!NowRankData) {
-        engine::Log::Error("rank", "no RankData row for stored rank {}; back to rank 1", RankLevel);
+        engine::Log::Error(kLog, "no RankData row for stored rank {}; back to rank 1", RankLevel);
         RankLevel = 1;
         NowRankData = GetRankData(1);
     }
     _isLoaded = true;
     engine::Log::Debug("rank", "rank restored: level {} progress {}", RankLevel, _progress);
+    _saveId = GameData::OnSaveGame().Subscribe([this] { SaveData(); });
+    changed.Emit();
 }
+
+void RankManager::OnDestroy() { GameData::OnSaveGame().Unsubscribe(_saveId); }
 
 const RankData* RankManager::GetRankData(int level) const {
     GameConfigLoader* loader = GameConfigLoader::Ins();
     return loader ? loader->RankData.Find(level) : nullptr;
 }
 
-void RankManager::SetRankLevel(int level) {
+int RankManager::RowCount() const {
     GameConfigLoader* loader = GameConfigLoader::Ins();
-    const int rows = loader ? static_cast<int>(loader->RankData.size()) : 1;
-    RankLevel = std::clamp(level, 1, std::max(rows, 1));
-    _realRankLevel = std::max(_realRankLevel, RankLevel);
-    _progress = 0;
+    return loader ? static_cast<int>(loader->RankData.size()) : 0;
+}
+
+void RankManager::SetRow() {
     NowRankData = GetRankData(RankLevel);
-    if (!NowRankData) engine::Log::Error("rank", "no RankData row for rank {}", RankLevel);
+    if (!NowRankData) engine::Log::Error(kLog, "no RankData row for rank {}", RankLevel);
+}
+
+bool RankManager::SetRankLevel(int level) {
+    _progress = 0;
+    const bool ok = GetRankData(level) != nullptr;
+    RankLevel = ok ? level : _realRankLevel;
+    SetRow();
+    changed.Emit();
+    return ok;
 }
 
 bool RankManager::IsComplete() const { return NowRankData && _progress >= NowRankData->Count; }
 
+float RankManager::Ratio() const {
+    if (!NowRankData || NowRankData->Count <= 0) return IsComplete() ? 1.0f : 0.0f;
+    return std::clamp(static_cast<float>(_progress) / static_cast<float>(NowRankData->Count), 0.0f, 1.0f);
+}
+
 void RankManager::AddProgress(int amount) {
     if (!NowRankData) return;
-    if (_progress < NowRankData->Count) _progress += amount;
+    const bool wasFull = IsComplete();
+    // One step per kill, even when the step passes the count: the kill that fills the bar only fills it.
+    if (_progress < NowRankData->Count) {
+        _progress += amount;
+        changed.Emit();
+    }
+    if (wasFull) fullKill.Emit();
+}
+
+const RankData* RankManager::UpgradeLevel() {
+    const RankData* completed = NowRankData;
+    if (!completed) return nullptr;
+    if (GameData* data = GameData::Ins()) data->AlreadyShowCombatDialog = false;
+    if (RankLevel == _realRankLevel) ++_realRankLevel;
+    RankLevel = std::max(1, std::min(_realRankLevel, RowCount()));
+    _progress = 0;
+    if (GameData* data = GameData::Ins()) data->SetRestStrength(data->RestStrength() + completed->RestStrength);
+    Game::CurrencyController::ChangeRuby(completed->Diamonds);
+    SetRow();
+    DailyTask::AddTask(TaskType::RankUpgrade, 1);
+    Send("段位", "操作", "升高段位");
+    Send("钻石产出途径", "段位升级", std::to_string(completed->Diamonds));
+    changed.Emit();
+    return completed;
+}
+
+void RankManager::LowerLevel() {
+    if (GameData* data = GameData::Ins()) data->AlreadyShowCombatDialog = false;
+    _progress = 0;
+    RankLevel = std::max(RankLevel - 1, 1);
+    SetRow();
+    Send("段位", "操作", "降低段位");
+    changed.Emit();
 }
 
 int RankManager::EnemyId() const {
@@ -54,6 +121,11 @@ int RankManager::EnemyId() const {
     const auto& item = items[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(items.size())))];
     const std::optional<int32_t> id = item ? item->GetInt() : std::nullopt;
     return id ? *id : -1;
+}
+
+std::string RankManager::RankName(int level) const {
+    const RankData* row = GetRankData(level);
+    return row ? LocalizedUtil::t(row->Name + GameData::Config().OtherVer.value_or("")) : std::string();
 }
 
 void RankManager::SaveData() const {

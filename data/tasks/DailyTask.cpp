@@ -1,13 +1,156 @@
 #include "data/tasks/DailyTask.h"
 
-#include "data/economy/Utils.h"
+#include <algorithm>
 
-bool DailyTask::ShowRedPoint() {
-    DailyTask* tasks = Ins();
-    return tasks && tasks->hasReward;
+#include "data/events/EventManager.h"
+#include "data/record/GameData.h"
+#include "data/tables/GameConfigLoader.h"
+#include "engine/core/Log.h"
+#include "foundation/core/TimeUtil.h"
+#include "foundation/json/JObject.h"
+#include "foundation/security/PlayerPrefsAES.h"
+
+using QuibPlugin::PlayerPrefsAES;
+using QuibPlugin::Data::Json::JObject;
+using QuibPlugin::Data::Json::JObjectPtr;
+
+namespace {
+constexpr std::string_view kLog = "DailyTask";
+
+JObjectPtr StoredObject(const char* key) {
+    const std::string text = PlayerPrefsAES::GetString(key, "");
+    JObjectPtr o = JObject::OptParse(text, nullptr);
+    if (!o) {
+        if (!text.empty()) engine::Log::Warning(kLog, "stored \"{}\" does not parse: starting from zero", key);
+        o = std::make_shared<JObject>();
+    }
+    return o;
+}
+}  // namespace
+
+void DailyTask::AddTask(TaskType type, int amount) {
+    if (DailyTask* t = Ins()) t->AddTaskProgress(type, amount);
 }
 
-void DailyTask::AddAchievement(int id, int param, int n) {
-    const auto& add = Vorlash::Utils::Links().addAchievement;
-    if (add) add(id, param, n);
+void DailyTask::AddAchievement(TaskType type, int param, int amount) {
+    if (DailyTask* t = Ins()) t->AddAchievementProgress(type, param, amount);
+}
+
+bool DailyTask::ShowRedPoint() {
+    DailyTask* t = Ins();
+    return t && (t->_taskCompleteNum >= 1 || t->_achievementComplete);
+}
+
+void DailyTask::Start() {
+    Load();
+    _saveId = GameData::OnSaveGame().Subscribe([this] { SaveData(); });
+}
+
+void DailyTask::OnDestroy() { GameData::OnSaveGame().Unsubscribe(_saveId); }
+
+void DailyTask::Load() {
+    _taskInfos.clear();
+    _achievements.clear();
+    if (GameConfigLoader* loader = GameConfigLoader::Ins()) {
+        for (const auto& [type, row] : loader->TaskInfos) {
+            if (!row) continue;
+            if (!row->HasTarget())
+                engine::Log::Error(kLog, "task {} has no target ({}): it counts nothing", row->Type, row->Target);
+            _taskInfos.push_back(row);
+        }
+        for (const auto& [key, row] : loader->AchievementInfos) {
+            if (!row) continue;
+            const auto targets = row->TargetArr();
+            for (int i = 0; i < targets->Count(); ++i)
+                if (targets->Item(i)->OptInt(0) <= 0)
+                    engine::Log::Error(kLog, "achievement {} target {} is missing or not above 0: it is skipped", key, i);
+            _achievements.push_back(row);
+        }
+    } else {
+        engine::Log::Error(kLog, "no table loader: no tasks or achievements");
+    }
+    LoadStatus();
+    const int64_t flush = PlayerPrefsAES::GetLong(kFlushTaskTimeKey, 0);
+    _started = true;
+    // A reset stamped at today's midnight itself is today's: only a stamp before it is an older day.
+    if (flush >= UI::TimeUtil::TodayStamp()) return;
+    engine::Log::Info(kLog, "重置任务状态");
+    _taskCompleteNum = 0;
+    for (const auto& t : _taskInfos) t->SetStatus(nullptr);
+    PlayerPrefsAES::SetLong(kFlushTaskTimeKey, UI::TimeUtil::Timestamp());
+}
+
+void DailyTask::LoadStatus() {
+    JObjectPtr tasks = StoredObject(kTaskStatusKey);
+    for (const auto& t : _taskInfos) t->SetStatus(tasks->Item(std::to_string(t->Type)));
+    JObjectPtr achievements = StoredObject(kAchievementStatusKey);
+    for (const auto& a : _achievements) a->SetStatus(achievements->Item(a->Key()));
+    _taskCompleteNum = std::max(0, PlayerPrefsAES::GetInt(kTaskCompleteNumKey, 0));
+    _achievementComplete = PlayerPrefsAES::GetBool(kAchievementCompleteKey, false);
+}
+
+void DailyTask::SetTaskCompleteNum(int value) {
+    _taskCompleteNum = std::max(0, value);
+    Game::EventManager::TaskComplete().Trigger();
+}
+
+void DailyTask::SetAchievementComplete(bool value) {
+    _achievementComplete = value;
+    Game::EventManager::TaskComplete().Trigger();
+}
+
+TaskInfo* DailyTask::GetTaskInfo(TaskType type) const {
+    for (const auto& t : _taskInfos)
+        if (t->Type == static_cast<int>(type)) return t.get();
+    return nullptr;
+}
+
+AchievementInfo* DailyTask::GetAchievement(TaskType type, int param) const {
+    const std::string key = std::to_string(static_cast<int>(type)) + std::to_string(param);
+    for (const auto& a : _achievements)
+        if (a->Key() == key) return a.get();
+    return nullptr;
+}
+
+void DailyTask::AddTaskProgress(TaskType type, int amount) {
+    TaskInfo* t = GetTaskInfo(type);
+    if (!t || !t->HasTarget() || t->IsComplete()) return;
+    t->Progress += amount;
+    if (t->IsComplete()) SetTaskCompleteNum(_taskCompleteNum + 1);
+}
+
+void DailyTask::AddAchievementProgress(TaskType type, int param, int amount) {
+    AchievementInfo* a = GetAchievement(type, param);
+    if (!a) return;
+    a->Progress += amount;
+    if (_achievementComplete) return;
+    auto now = a->NowAchievementInfo();
+    if (!now || !now->HasTarget()) return;
+    if (now->IsComplete()) SetAchievementComplete(true);
+}
+
+std::vector<std::shared_ptr<AchievementInfo>> DailyTask::AchievementInfos() const {
+    std::vector<std::shared_ptr<AchievementInfo>> list;
+    std::shared_ptr<AchievementInfo> watchAd;
+    for (const auto& row : _achievements) {
+        auto now = row->NowAchievementInfo();
+        if (!now || !now->HasTarget()) continue;
+        if (now->Type == static_cast<int>(TaskType::WatchAd)) watchAd = now;
+        else list.push_back(std::move(now));
+    }
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+    if (watchAd) list.insert(list.begin(), std::move(watchAd));
+    return list;
+}
+
+void DailyTask::SaveData() const {
+    if (!_started) return;
+    auto tasks = std::make_shared<JObject>();
+    for (const auto& t : _taskInfos) tasks->Add(std::to_string(t->Type), t->ToJson());
+    auto achievements = std::make_shared<JObject>();
+    for (const auto& a : _achievements) achievements->Add(a->Key(), a->ToJson());
+    PlayerPrefsAES::SetString(kTaskStatusKey, tasks->ToString());
+    PlayerPrefsAES::SetString(kAchievementStatusKey, achievements->ToString());
+    PlayerPrefsAES::SetInt(kTaskCompleteNumKey, _taskCompleteNum);
+    PlayerPrefsAES::SetBool(kAchievementCompleteKey, _achievementComplete);
 }

@@ -5,11 +5,13 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneAsset.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/tween/Tweens.h"
@@ -23,6 +25,7 @@
 #include "home/board/BoardLinks.h"
 #include "home/board/MergePlane.h"
 #include "home/board/PackButton.h"
+#include "home/guide/UnlockExplore.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/ParkingPlace.h"
 #include "home/board/PlaneSprite.h"
@@ -43,6 +46,7 @@
 #include "data/events/CurrencyController.h"
 #include "data/events/EventManager.h"
 #include "data/lucky_spin/LuckySpinService.h"
+#include "data/services/Services.h"
 #include "data/rank/RankManager.h"
 #include "data/sign_in/DailySign.h"
 #include "data/tasks/DailyTask.h"
@@ -162,6 +166,9 @@ void HomeController::Start() {
     }
     LinkBoard();
     SetShown(signRedPoint, DailySign::CanSign());
+    LuckySpinService& spin = Services::LuckySpin();
+    spin.timerHost = this;
+    _spinListener = spin.redPointChanged.Subscribe([this] { LuckySpinRedPoint(); });
     LuckySpinRedPoint();
     Timer::Schedule(this, kTaskCheckDelay, [this] {
         CheckTaskRedPoint();
@@ -192,6 +199,7 @@ void HomeController::Start() {
 }
 
 void HomeController::OnDestroy() {
+    if (engine::World::Current()) Services::LuckySpin().redPointChanged.Unsubscribe(_spinListener);
     if (_listening) Game::EventManager::TaskComplete().Remove(_taskListener);
     _listening = false;
     // Links that still point here would outlive the screen.
@@ -560,7 +568,7 @@ void HomeController::CheckTaskRedPoint() {
 }
 
 void HomeController::LuckySpinRedPoint() {
-    SetShown(luckyRedPoint, LuckySpinService::ShowRedPoint());
+    SetShown(luckyRedPoint, Services::LuckySpin().ShowRedPoint);
     PackButton::Recheck();
 }
 
@@ -581,13 +589,39 @@ void HomeController::ShowCoinEffect() {
 
 // ---- Buttons ----
 
-void HomeController::ShowSavingPotDialog() { UI::ModMenu::OpenDialog(kSavingPotDialog); }
-void HomeController::ShowTaskDialog() { UI::ModMenu::OpenDialog(kTaskDialog); }
-void HomeController::ShowSettingDialog() { UI::ModMenu::OpenDialog(kSettingDialog); }
-void HomeController::ShowShopDialog() { UI::ModMenu::OpenDialog(kShopDialog); }
-void HomeController::ShowLuckySpinDialog() { UI::ModMenu::OpenDialog(kLuckySpinDialog); }
-void HomeController::ShowRubyShop() { UI::ModMenu::OpenDialog(kRubyShop); }
-void HomeController::ShowSignDialog() { UI::ModMenu::OpenDialog(kSignDialog); }
+bool HomeController::OpenScreen(std::string_view path) {
+    UI::ModMenu* menu = UI::ModMenu::Ins();
+    if (!menu) return false;
+    if (!engine::Resources::Exists<engine::Template>(path)) {
+        engine::Log::Warning(kLog, "screen \"{}\" is not in the resources: nothing opened", path);
+        return false;
+    }
+    return menu->Overlay(std::vector<std::string>{kBackdrop, std::string(path)}) != nullptr;
+}
+
+void HomeController::CheckExplore() {
+    GameData* data = GameData::Ins();
+    if (!data || data->ExploreHelp) return;
+    engine::Ref<HomeController> self(this);
+    WaitShowDialog(
+        [self] {
+            GameData* d = GameData::Ins();
+            if (!d || d->ExploreHelp) return;
+            UnlockExplore::Show([self] {
+                if (HomeController* h = self.get()) SetShown(h->exploreBtn, true);
+                ExploreHelp::Show();
+            });
+        },
+        kExploreWait);
+}
+
+void HomeController::ShowSavingPotDialog() { OpenScreen(kSavingPotScreen); }
+void HomeController::ShowTaskDialog() { OpenScreen(kTaskScreen); }
+void HomeController::ShowSettingDialog() { OpenScreen(kSettingScreen); }
+void HomeController::ShowShopDialog() { OpenScreen(kShopScreen); }
+void HomeController::ShowLuckySpinDialog() { OpenScreen(kLuckySpinScreen); }
+void HomeController::ShowRubyShop() { OpenScreen(kRubyShopScreen); }
+void HomeController::ShowSignDialog() { OpenScreen(kSignScreen); }
 void HomeController::ShowSpeedX2Dialog() {
     if (SpeedX2Help::IsShow())
         if (UI::ModMenu* menu = UI::ModMenu::Ins()) menu->Back(true);
@@ -649,7 +683,7 @@ void HomeController::FeedbackClick() {
 }
 
 void HomeController::PlayGame() {
-    DailyTask::AddAchievement(DailyTask::kPlayGameAchievement, 0, 1);
+    DailyTask::AddAchievement(TaskType::PlayGame, 0, 1);
     HideTip(nullptr);
     PauseTip = true;
     GameData* data = GameData::Ins();

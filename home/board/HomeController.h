@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Template.h"
@@ -55,6 +56,17 @@ public:
     static constexpr int kBuyLagMidUntil = 8;
     static constexpr int kBuyLagMid = 6;
     static constexpr int kBuyLagHigh = 7;
+    static constexpr float kExploreWait = 2.0f;
+    // The feature screens the HUD buttons open (over the backdrop), by template path.
+    static constexpr const char* kBackdrop = "UI/AlphaBG";
+    static constexpr const char* kSavingPotScreen = "UI/SavingPotDialog";
+    static constexpr const char* kTaskScreen = "UI/DailyTaskDialog";
+    static constexpr const char* kSettingScreen = "UI/SettingDialog";
+    static constexpr const char* kShopScreen = "UI/ShopDialog";
+    static constexpr const char* kLuckySpinScreen = "UI/LuckySpinDialog";
+    static constexpr const char* kRubyShopScreen = "UI/ShopRuby";
+    static constexpr const char* kSignScreen = "UI/DailySignDialog";
+    static constexpr const char* kUnlockExploreScreen = "UI/UnlockExplore";
 
     // ---- Set in the HUD template ----
     engine::Ref<engine::GameObject> exploreBtn;
@@ -124,15 +136,11 @@ public:
     void SetShopRedPoint(bool show);
     void ShowCoinEffect();
 
-    // The meta-game screens the HUD opens, by template path through the screen module (their
-    // components live in a folder above this one).
-    static constexpr const char* kSavingPotDialog = "UI/SavingPotDialog";
-    static constexpr const char* kTaskDialog = "UI/TaskDialog";
-    static constexpr const char* kSettingDialog = "UI/SettingDialog";
-    static constexpr const char* kShopDialog = "UI/ShopDialog";
-    static constexpr const char* kLuckySpinDialog = "UI/LuckySpinDialog";
-    static constexpr const char* kRubyShop = "UI/ShopRuby";
-    static constexpr const char* kSignDialog = "UI/SignDialog";
+    // Opens `path` over the backdrop; false (logged) when the template is missing.
+    static bool OpenScreen(std::string_view path);
+    // Until exploring is unlocked: 2 s later, once the screen is free, the unlock animation, after
+    // which the Battle button shows and its hint opens.
+    void CheckExplore();
     void ShowSavingPotDialog();
     void ShowTaskDialog();
     void ShowSettingDialog();
@@ -189,4 +197,5 @@ private:
     GameClient::EventListener _taskListener;
     bool _listening = false;
     int _tutorialChecks = 0;
+    uint32_t _spinListener = 0;
 };

@@ -7,6 +7,7 @@
 #include "home/board/MergePlane.h"
 #include "home/board/PackButton.h"
 #include "home/boosts/MainBuff.h"
+#include "home/guide/UnlockExplore.h"
 #include "ui/framework/ShowArgs.h"
 #include "ui/framework/UIBehaviour.h"
 
@@ -64,4 +65,10 @@ void RegisterHomeControllerTypes() {
         .Method("AdClick", &MergePlane::AdClick)
         .Method("CloseDialog", &MergePlane::CloseDialog);
     QuibUI::ShowArgsRegistry::Register<MergePlane>(&MergePlane::OnUIShowArgs);
+    reg.Class<UnlockExplore>("UnlockExplore")
+        .Base<QuibUI::UIBehaviour>()
+        .Field("icon", &UnlockExplore::icon)
+        .Method("Skip", &UnlockExplore::Skip);
+    QuibUI::ShowArgsRegistry::Register<UnlockExplore>(&UnlockExplore::OnUIShowArgs);
+    reg.Class<ExploreHelp>("ExploreHelp").Base<QuibUI::UIBehaviour>().Field("finger", &ExploreHelp::finger);
 }

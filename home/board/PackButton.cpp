@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "foundation/core/Timer.h"
-#include "data/lucky_spin/LuckySpinService.h"
+#include "data/services/Services.h"
 #include "data/sign_in/DailySign.h"
 #include "data/tasks/DailyTask.h"
 
@@ -13,7 +13,7 @@ void PackButton::Start() {
 }
 
 void PackButton::CheckRedPoint() {
-    const bool show = DailyTask::ShowRedPoint() || DailySign::CanSign() || LuckySpinService::ShowRedPoint();
+    const bool show = DailyTask::ShowRedPoint() || DailySign::CanSign() || Services::LuckySpin().ShowRedPoint;
     if (engine::GameObject* r = redPoint.get()) r->SetActive(show);
 }
 

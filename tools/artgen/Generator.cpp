@@ -15,8 +15,9 @@
 #include "tools/artgen/PlaneArt.h"
 #include "tools/artgen/ResourceWriter.h"
 #include "tools/artgen/SoundArt.h"
-#include "tools/artgen/UiArt.h"
 #include "tools/artgen/MetaArt.h"
+#include "tools/artgen/UiArt.h"
+#include "tools/artgen/MetaDialogArt.h"
 
 namespace artgen {
 
@@ -25,6 +26,7 @@ void Generator::Generate(ResourceWriter& out) {
         PlaneArt::Write, IconArt::Write, UiArt::Write, HudIconArt::Write, BattleArt::Write, EnemyArt::Write, BulletArt::Write, MapArt::WriteClouds, SoundArt::Write,
         MetaArt::Write,
         BossArt::Write,
+        MetaDialogArt::Write,
     };
     for (int i = 0; i < kMapCount; ++i) jobs.push_back([i](ResourceWriter& w) { MapArt::WriteMap(w, i); });
     // Every job draws into its own canvases and writes its own files: they run side by side.

@@ -458,10 +458,11 @@ TEST_F(BoostsTest, OfflineVideoDoublesOnceAndClosesHalfASecondLater) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->valueTxt->text(), "7.20K");
     d->AdClick();
-    d->AdClick();
-    ASSERT_EQ(videos.size(), 2u);
+    d->AdClick();  // one video at a time: the second press asks for none
+    ASSERT_EQ(videos.size(), 1u);
     videos[0](kWatched());
-    videos[1](kWatched());  // a second video pays nothing more
+    d->AdClick();  // after the double no further video
+    EXPECT_EQ(videos.size(), 1u);
     EXPECT_EQ(data->GetTotalCoin() - before, Decimal(14400));
     Game::CurrencyController::SetRuby(100);
     d->RubyClick();  // after the double nothing more is paid

@@ -30,9 +30,10 @@
 #include "data/record/GameData.h"
 #include "data/events/CurrencyController.h"
 #include "data/events/EventManager.h"
-#include "data/lucky_spin/LuckySpinService.h"
+#include "data/services/Services.h"
 #include "data/sign_in/DailySign.h"
 #include "data/tasks/DailyTask.h"
+#include "foundation/core/TimeUtil.h"
 #include "tests/home/controller/HomeSceneTest.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/ModMenu.h"
@@ -238,14 +239,14 @@ TEST_F(HomeScreenTest, APackedRedPointFollowsTheTaskPoint) {
     ASSERT_NE(pack, nullptr);
     if (!DailyTask::Ins()) engine::GameObject::Create("DailyTask")->AddComponent<DailyTask>();
     ASSERT_NE(DailyTask::Ins(), nullptr);
-    if (DailySign* sign = DailySign::Ins()) sign->canSignToday = false;
-    if (LuckySpinService* spin = LuckySpinService::Ins()) spin->freeSpin = false;
-    DailyTask::Ins()->hasReward = false;
+    if (DailySign* sign = DailySign::Ins()) sign->SetLastSignTime(UI::TimeUtil::Timestamp());
+    Services::LuckySpin().ShowRedPoint = false;
+    DailyTask::Ins()->SetTaskCompleteNum(0);
+    DailyTask::Ins()->SetAchievementComplete(false);
     PackButton::Recheck();
     ASSERT_FALSE(pack->redPoint->activeSelf());
     Seconds(0.5);  // the controller listens a moment after its start
-    DailyTask::Ins()->hasReward = true;
-    Game::EventManager::TaskComplete().Trigger();
+    DailyTask::Ins()->SetTaskCompleteNum(1);  // raises the task event
     Frames(1);
     EXPECT_TRUE(home->taskRedPoint->activeSelf());
     EXPECT_TRUE(pack->redPoint->activeSelf());

@@ -152,8 +152,8 @@ TEST_F(MergePlaneTest, TheVideoPaysThirtyDiamondsOnceAndCloses) {
     MergePlane::Show(4);
     Frames(2);
     Tap("Panel/Video");
-    Tap("Panel/Video");  // a second tap before the first video ends
-    ASSERT_EQ(videos.size(), 2u);
+    Tap("Panel/Video");  // a second tap before the first video ends asks for no second video
+    ASSERT_EQ(videos.size(), 1u);
     EXPECT_EQ(Game::CurrencyController::GetRuby(), before);  // nothing until a video is watched
     videos[0](kWatched());
     Frames(2);
@@ -163,10 +163,6 @@ TEST_F(MergePlaneTest, TheVideoPaysThirtyDiamondsOnceAndCloses) {
     EXPECT_EQ(ToastText(), "You got 30 diamonds");
     EXPECT_EQ(Events(MergePlane::kRubyEvent), (std::vector<std::string>{"获得新飞龙界面=30"}));
     EXPECT_EQ(NativeCalls("hideBannerAds"), 1);
-    videos[1](kWatched());  // the second video finishes after the close
-    Frames(2);
-    EXPECT_EQ(Game::CurrencyController::GetRuby(), before + MergePlane::RubyReward);
-    EXPECT_EQ(Events(MergePlane::kRubyEvent).size(), 1u);
 }
 
 TEST_F(MergePlaneTest, CloseButtonPopsTheGroupAndTheVideoThenPaysNothing) {
