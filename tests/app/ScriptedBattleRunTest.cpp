@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -38,6 +39,12 @@ protected:
             fmt::format(R"({{"ExploreHelp":true,"CombatHelp":true,"PlayHelp":true,"GameHelp":true,"BuyHelp1":true,)"
                         R"("BuyHelp2":true,"MergePlaneHelp":true,"AutoMergeHelp":true,"SpeedX2Help":true,"UsingPlane":{}}})",
                         plane));
+        // Signed in today and no free spin left, so no daily dialog opens by itself over the home screen.
+        const int64_t now = static_cast<int64_t>(std::time(nullptr));
+        QuibPlugin::PlayerPrefsAES::SetLong("LastSignTime", now);
+        QuibPlugin::PlayerPrefsAES::SetInt("SignDayNum", 1);
+        QuibPlugin::PlayerPrefsAES::SetLong("LastFreeTime", now);
+        QuibPlugin::PlayerPrefsAES::SetInt("LuckyAdCount", 0);
         ASSERT_TRUE(engine::PlayerPrefs::Save());
         tw.reset();
     }
