@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "meta/settings/AdButtonInMain.h"
 #include "meta/settings/CareerDialog.h"
+#include "meta/settings/LangItem.h"
 #include "meta/settings/SettingDialog.h"
 #include "ui/framework/UIBehaviour.h"
 
@@ -26,6 +27,11 @@ void RegisterSettingsTypes() {
         .Base<QuibUI::UIBehaviour>()
         .Field("statsInfo", &CareerDialog::statsInfo)
         .Method("CloseClick", &CareerDialog::CloseClick);
+    reg.Class<LangItem>("LangItem")
+        .Base<engine::MonoBehaviour>()
+        .Field("tick", &LangItem::tick)
+        .Field("langEnum", &LangItem::langEnum)
+        .Method("OnClick", &LangItem::OnClick);
     reg.Class<AdButtonInMain>("AdButtonInMain")
         .Base<engine::MonoBehaviour>()
         .Field("adObj", &AdButtonInMain::adObj)

@@ -1,6 +1,8 @@
 #include "meta/shop/ShopTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "meta/lucky_spin/LuckySpinDialog.h"
+#include "meta/shop/AdButton.h"
 #include "meta/shop/AirlineItem.h"
 #include "meta/shop/RubyShop.h"
 #include "meta/shop/ShopDialog.h"
@@ -43,4 +45,22 @@ void RegisterShopTypes() {
         .Field("goodsCount", &RubyItem::goodsCount)
         .Field("prize", &RubyItem::prize)
         .Method("OnClick", &RubyItem::OnClick);
+    reg.Class<AdButton>("AdButton")
+        .Base<engine::MonoBehaviour>()
+        .Field("rewardAmountText", &AdButton::rewardAmountText)
+        .Field("amountText", &AdButton::amountText)
+        .Field("adBtn", &AdButton::adBtn)
+        .Method("AdBtnClick", &AdButton::AdBtnClick);
+    reg.Class<LuckySpinDialog>("LuckySpinDialog")
+        .Base<QuibUI::UIBehaviour>()
+        .Field("adBtn", &LuckySpinDialog::adBtn)
+        .Field("circle", &LuckySpinDialog::circle)
+        .Field("rewardTexts", &LuckySpinDialog::rewardTexts)
+        .Field("rewardIcons", &LuckySpinDialog::rewardIcons)
+        .Field("diamondSprite", &LuckySpinDialog::diamondSprite)
+        .Field("speedSprite", &LuckySpinDialog::speedSprite)
+        .Field("mergeSprite", &LuckySpinDialog::mergeSprite)
+        .Field("freeText", &LuckySpinDialog::freeText)
+        .Method("AdClick", &LuckySpinDialog::AdClick)
+        .Method("CloseClick", &LuckySpinDialog::CloseClick);
 }

@@ -92,6 +92,7 @@ TEST_F(HomeFeaturesTest, TheCoinVideoPaysFiveMinutesOfOfflineIncomeAndHidesItsBu
     const engine::Decimal reward = Vorlash::Utils::OfflineCoinReward(300);
     ASSERT_GT(reward, engine::Decimal(0));
     TapCentre(coin);
+    TapCentre(coin);  // the same video is still awaited
     EXPECT_EQ(videos, 1);
     Watch();
     EXPECT_EQ(ToastText(), LocalizedUtil::t("GotCoins", reward.ToString()));
@@ -205,6 +206,7 @@ TEST_F(HomeFeaturesTest, TheOfferWaitsWhileAnotherDialogIsOpenAndSkipsLowPlanes)
         offer->ReceiveClick();
     } else {
         offer->AdButtonClick();
+        offer->AdButtonClick();
         EXPECT_EQ(videos, 1);
         Watch();
         EXPECT_FALSE(FreeUpgrade::CanWatchAd());
@@ -231,6 +233,7 @@ TEST_F(HomeFeaturesTest, TheFlyerPaysItsCoinsOnceForAVideoAndLetsTheBoxesFallAga
     EXPECT_TRUE(flyer->coinsObj->activeSelf());
     EXPECT_FALSE(flyer->twoPlaneObj->activeSelf());
     const engine::Decimal before = GameData::Ins()->GetTotalCoin();
+    flyer->AdClick();
     flyer->AdClick();
     EXPECT_EQ(videos, 1);
     Watch();

@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "home/board/AirPlane.h"
+#include "meta/lucky_spin/LuckySpinDialog.h"
 #include "meta/offers/FlyerDialog.h"
 #include "meta/offers/FreeUpgrade.h"
 #include "ui/framework/ModMenu.h"
@@ -74,6 +75,20 @@ TEST_F(OfferPicturesTest, TheFlyerShowsItsPrizeAndItsVideoButton) {
     size_t changed = 0;
     for (size_t i = 0; i < home.size(); ++i) changed += home[i] != flyer[i];
     EXPECT_GT(changed, home.size() / 4);
+}
+
+TEST_F(OfferPicturesTest, TheWheelAfterATurnStillShowsItsPrizes) {
+    ASSERT_TRUE(device) << "no offscreen device";
+    ASSERT_TRUE(UI::ModMenu::OpenDialog(Meta::LuckySpinDialog::kTemplate));
+    Frames(2);
+    Meta::LuckySpinDialog* d = nullptr;
+    tw->world->ForEachObject([&d](engine::GameObject* go) {
+        if (auto* c = go->GetComponent<Meta::LuckySpinDialog>()) d = c;
+    });
+    ASSERT_NE(d, nullptr);
+    d->circle->SetLocalRotation(engine::Quaternion::Euler(0, 0, -1950));
+    Seconds(0.2);
+    Picture("LuckySpinTurned");
 }
 
 }  // namespace

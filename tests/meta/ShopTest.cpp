@@ -12,7 +12,10 @@
 #include "foundation/security/PlayerPrefsAES.h"
 #include "home/board/GiftBoxController.h"
 #include "home/board/PackButton.h"
+#include "data/services/Services.h"
+#include "meta/shop/AdButton.h"
 #include "meta/shop/AirlineItem.h"
+#include "ui/widgets/GraphicGrey.h"
 #include "meta/shop/RubyShop.h"
 #include "meta/shop/ShopBuffs.h"
 #include "meta/shop/ShopDialog.h"
@@ -254,6 +257,41 @@ TEST_F(RubyShopSceneTest, AStoreAnswerAfterTheShopClosedStillPays) {
     EXPECT_FALSE(HomeController::IsDialogShowed());
     plugin->Answer(id, R"({"Result":"ok"})");
     EXPECT_EQ(Game::CurrencyController::GetRuby(), 60);
+}
+
+TEST_F(RubyShopSceneTest, TheFreeDiamondVideosPayTwentyToFortyAndTheButtonGreysAfterTheFifth) {
+    int videos = 0;
+    Vorlash::Utils::Hooks& h = Vorlash::Utils::Links();
+    h.isVideoReady = [](std::string_view) { return true; };
+    h.showVideo = [&videos](std::string_view, std::function<void()> start, Vorlash::Utils::AdFinish finish) {
+        ++videos;
+        if (start) start();
+        finish(QuibPlugin::Data::Json::JObject::Parse(R"({"Status":true})"));
+    };
+    Meta::RubyShop* shop = OpenRubyShop();
+    ASSERT_NE(shop, nullptr);
+    Frames(1);
+    engine::Transform* t = shop->transform()->Find("Panel/AdButton");
+    ASSERT_NE(t, nullptr);
+    Meta::AdButton* ad = t->gameObject()->GetComponent<Meta::AdButton>();
+    ASSERT_NE(ad, nullptr);
+    Game::CurrencyController::SetRuby(0);
+    int total = 0;
+    for (int paid : {20, 25, 30, 35, 40}) {
+        SCOPED_TRACE(paid);
+        EXPECT_EQ(ad->rewardAmountText->text(), "+" + std::to_string(paid));
+        ad->AdBtnClick();
+        total += paid;
+        EXPECT_EQ(Game::CurrencyController::GetRuby(), total);
+        EXPECT_EQ(ToastText(), LocalizedUtil::t("GotDiamondsByFree", paid));
+    }
+    EXPECT_EQ(ad->amountText->text(), "(0/5)");
+    EXPECT_FALSE(ad->adBtn->interactable());
+    EXPECT_TRUE(GraphicGrey::IsGrey(ad->adBtn->gameObject()->GetComponent<engine::Image>()));
+    ad->AdBtnClick();
+    EXPECT_EQ(videos, 5);
+    EXPECT_EQ(Game::CurrencyController::GetRuby(), 150);
+    EXPECT_EQ(Services::Ad().AdCount, 0);
 }
 
 }  // namespace

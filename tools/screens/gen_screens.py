@@ -10,6 +10,7 @@ import hud  # noqa: E402
 import offers  # noqa: E402
 import settings  # noqa: E402
 import shop  # noqa: E402
+import spin  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
 
@@ -17,4 +18,5 @@ if __name__ == "__main__":
     shop.write_all(ROOT)
     offers.write_all(ROOT)
     settings.write_all(ROOT)
+    spin.write_all(ROOT)
     hud.patch(ROOT)

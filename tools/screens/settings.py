@@ -6,7 +6,7 @@ from shop import PANEL, CARD, DARK, back_key, close_button, title
 # The switches' component comes with the music and sound settings; the language buttons with the
 # service registry (a language change saves the services).
 MUSIC_BUTTON = False
-LANG_ITEM = False
+LANG_ITEM = True
 
 
 def switch(name, y, k, value, kind):

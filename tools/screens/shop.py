@@ -3,8 +3,8 @@ diamond shop "UI/ShopRuby" with its pack cell."""
 from ui import *
 
 # The back key component and the diamond shop's video counter come with the service registry.
-BACK_KEY = False
-AD_SERVICE = False
+BACK_KEY = True
+AD_SERVICE = True
 
 
 def back_key(type_name, method):
@@ -162,7 +162,7 @@ def ruby_shop():
             title("DialogTitle_RubyShop", "Diamond shop"),
             close_button("RubyShop", "CloseClick"),
             *ad_button(),
-            node("List", rect((920, 1160), (0, -100)), image("Sprites/White", [0.06, 0.1, 0.24, 0.6], raycast=True),
+            node("List", rect((920, 1120), (0, -150)), image("Sprites/White", [0.06, 0.1, 0.24, 0.6], raycast=True),
                  {"type": "RectMask2D"},
                  {"type": "SimpleScroller", "horizontal": False, "vertical": True, "movementType": "Elastic",
                   "itemPrefab": "Panel/List/Cell", "cellsPerGroup": 2, "spacing": [16, 16], "paddingTop": 14,

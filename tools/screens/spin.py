@@ -14,7 +14,7 @@ def prize(i):
     return node(f"Prize{i}", rect((190, 170), (round(x, 1), round(y, 1))), children=[
         node("Icon", rect((84, 84), (0, 30)), image()),
         label("Text", "", 44, rect((190, 64), (0, -44)), WHITE),
-    ], rotation=a)
+    ])
 
 
 def lucky_spin_dialog():
