@@ -5,6 +5,7 @@
 #include "battle/effects/MotionEffects.h"
 #include "battle/enemies/BossLinks.h"
 #include "battle/enemies/BossWeapons.h"
+#include "battle/enemies/LifeBar.h"
 #include "battle/player/BaseBullet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -188,26 +189,13 @@ void Boss::EnableColliders(bool on) {
     for (engine::BoxCollider2D* b : boxes) b->SetEnabled(on);
 }
 
-bool Boss::isBarShown() const {
-    const SpriteRenderer* fill = hpSlider.get();
-    if (!fill) return false;
-    engine::Transform* bar = fill->transform()->parent();
-    return bar && bar->gameObject()->activeSelf();
-}
+bool Boss::isBarShown() const { return LifeBarShown(hpSlider.get()); }
 
-void Boss::ShowBar(bool show) {
-    SpriteRenderer* fill = hpSlider.get();
-    if (!fill) return;
-    if (engine::Transform* bar = fill->transform()->parent()) bar->gameObject()->SetActive(show);
-}
+void Boss::ShowBar(bool show) { ShowLifeBar(hpSlider.get(), show); }
 
 void Boss::SetBarFill(float fill) {
     barFill_ = std::clamp(fill, 0.0f, 1.0f);
-    SpriteRenderer* s = hpSlider.get();
-    if (!s) return;
-    engine::Transform* t = s->transform();
-    t->SetLocalScale(Vector3(fillScale_.x * barFill_, fillScale_.y, fillScale_.z));
-    t->SetLocalPosition(fillPosition_ - Vector3(fillWidth_ * (1 - barFill_) * 0.5f, 0, 0));
+    PlaceLifeBarFill(hpSlider.get(), fillScale_, fillPosition_, fillWidth_, barFill_);
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/enemies/LifeBar.h"
 #include "battle/enemies/EnemyLinks.h"
 #include "battle/enemies/EnemyPool.h"
 #include "battle/player/BaseBullet.h"
@@ -275,27 +276,13 @@ void Enemy::OnTriggerEnter2D(engine::Collider2D* other) {
     }
 }
 
-bool Enemy::isBarShown() const {
-    const SpriteRenderer* fill = hpSlider.get();
-    if (!fill) return false;
-    engine::Transform* bar = fill->transform()->parent();
-    return bar && bar->gameObject()->activeSelf();
-}
+bool Enemy::isBarShown() const { return LifeBarShown(hpSlider.get()); }
 
-void Enemy::ShowBar(bool show) {
-    SpriteRenderer* fill = hpSlider.get();
-    if (!fill) return;
-    if (engine::Transform* bar = fill->transform()->parent()) bar->gameObject()->SetActive(show);
-}
+void Enemy::ShowBar(bool show) { ShowLifeBar(hpSlider.get(), show); }
 
 void Enemy::SetBarFill(float fill) {
     barFill_ = std::clamp(fill, 0.0f, 1.0f);
-    SpriteRenderer* s = hpSlider.get();
-    if (!s) return;
-    // Shrink toward the bar's left edge: the fill's centre moves left by half the lost width.
-    engine::Transform* t = s->transform();
-    t->SetLocalScale(Vector3(fillScale_.x * barFill_, fillScale_.y, fillScale_.z));
-    t->SetLocalPosition(fillPosition_ - Vector3(fillWidth_ * (1 - barFill_) * 0.5f, 0, 0));
+    PlaceLifeBarFill(hpSlider.get(), fillScale_, fillPosition_, fillWidth_, barFill_);
 }
 
 }  // namespace Game
