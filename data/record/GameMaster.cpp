@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Screen.h"
 #include "foundation/localization/LString.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/localization/LocalizedDict.h"
@@ -28,6 +29,7 @@ void GameMaster::Awake() {
     }
     instance_ = this;
     engine::Time::SetTargetFrameRate(kFrameRate);
+    engine::Screen::SetNeverSleep(true);
     SetLanguageInfo();
     GameClient::Client* client = GameClient::Client::Create();
     if (client) client->Init(&Services::LoadServices);

@@ -1,6 +1,7 @@
 #pragma once
 // GameMaster: the start-up component of the whole game, on the persistent start-up object that the
 // main UI module instantiates from a template when none is alive. The first one fixes the frame rate,
+// keeps the screen from sleeping (the desktop's screen saver is held off while the game runs),
 // chooses and loads the language, creates and initialises the platform client (whose callback
 // creates the services object), and keeps its object across scene loads for the rest of the run. A
 // second one destroys its own object at once and does nothing more. Main thread only.

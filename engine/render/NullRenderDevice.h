@@ -30,6 +30,9 @@ public:
     long TexturesCreated() const { return texturesCreated_; }
     long TextureUpdates() const { return textureUpdates_; }
     Color LastClearColor() const { return clear_; }
+    // What the last SetScreenSaverEnabled asked for (enabled until then).
+    bool screenSaverEnabled() const { return screenSaver_; }
+    void SetScreenSaverEnabled(bool enabled) override { screenSaver_ = enabled; }
 
 protected:
     void OnBeginFrame(Color clear) override;
@@ -46,6 +49,7 @@ private:
     long texturesCreated_ = 0;
     long textureUpdates_ = 0;
     Color clear_;
+    bool screenSaver_ = true;
     std::vector<DrawCall> calls_;
 };
 

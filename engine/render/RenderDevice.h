@@ -60,6 +60,10 @@ public:
     // The last finished frame as a PNG file; false with a log line on failure.
     bool SavePng(const std::string& path);
 
+    // Lets the desktop's screen saver (and display sleep) run, or holds it off while the device
+    // lives. Devices without a display ignore it.
+    virtual void SetScreenSaverEnabled(bool enabled) { (void)enabled; }
+
     // A texture from `width` x `height` RGBA pixels (4 bytes each, rows top to bottom). Null with an
     // error log when the size is invalid (either side above MaxTextureSize) or the backend refuses.
     TexturePtr CreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter = FilterMode::Bilinear);

@@ -50,6 +50,16 @@ RenderSystem& RenderSystem::Get() {
     return w->Service<RenderSystem>();
 }
 
+void RenderSystem::SetDevice(RenderDevice* device) {
+    device_ = device;
+    if (device_ && neverSleep_) device_->SetScreenSaverEnabled(false);
+}
+
+void RenderSystem::SetNeverSleep(bool value) {
+    neverSleep_ = value;
+    if (device_) device_->SetScreenSaverEnabled(!value);
+}
+
 void RenderSystem::SetHeadlessScreenSize(int width, int height) {
     headlessWidth_ = std::max(1, width);
     headlessHeight_ = std::max(1, height);

@@ -48,7 +48,7 @@ public:
     // The current world's service.
     static RenderSystem& Get();
 
-    void SetDevice(RenderDevice* device) { device_ = device; }
+    void SetDevice(RenderDevice* device);
     RenderDevice* device() const { return device_; }
     // Present the frame after drawing it (default true; a window flips).
     void SetPresent(bool present) { present_ = present; }
@@ -64,6 +64,10 @@ public:
     // Screen pixels, origin bottom-left; the whole screen unless set (to simulate a notch).
     Rect SafeArea() const;
     void SetSafeArea(std::optional<Rect> area) { safeArea_ = area; }
+    // The screen never dims or sleeps while this is set: the device holds off the screen saver,
+    // now and whenever a device is set later.
+    bool neverSleep() const { return neverSleep_; }
+    void SetNeverSleep(bool value);
 
     // ---- Cameras ----
     // The enabled camera tagged "MainCamera" with the lowest depth; else the enabled camera with the
@@ -125,6 +129,7 @@ private:
     int animatorHook_ = 0;
     int renderHook_ = 0;
     RenderDevice* device_ = nullptr;
+    bool neverSleep_ = false;
     bool present_ = true;
     bool drawOnlyForScreenshots_ = false;
     int headlessWidth_ = kDefaultScreenWidth;

@@ -18,6 +18,9 @@ public:
     // The area not covered by notches or rounded corners, in screen pixels (origin bottom-left):
     // the whole screen on a desktop unless a test or the app sets one.
     static Rect safeArea();
+    // Whether the screen is kept from dimming and sleeping (the desktop's screen saver held off).
+    static bool neverSleep();
+    static void SetNeverSleep(bool value);
 };
 
 }  // namespace engine

@@ -350,6 +350,12 @@ bool SdlRenderDevice::IsFullscreen() const {
     return impl_->window != nullptr && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+void SdlRenderDevice::SetScreenSaverEnabled(bool enabled) {
+    if (!IsWindowed() || SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (enabled) SDL_EnableScreenSaver();
+    else SDL_DisableScreenSaver();
+}
+
 bool SdlRenderDevice::ToggleFullscreen() {
     if (impl_->window == nullptr) {
         Log::Warning("render", "an offscreen device has no full screen");

@@ -56,6 +56,9 @@ public:
 
     // Switches between a window and desktop full screen; false with a log line when SDL refuses.
     bool ToggleFullscreen();
+    // A window holds the desktop's screen saver off while disabled (SDL_DisableScreenSaver); an
+    // offscreen device has no display and ignores it.
+    void SetScreenSaverEnabled(bool enabled) override;
     bool IsFullscreen() const;
 
     // Where the design frame sits in the window's drawable pixels (the whole output offscreen).

@@ -111,7 +111,13 @@ std::string ResManager::ResourceFileName(std::string_view path) {
 }
 
 std::string ResManager::StreamingFileName(std::string_view path) {
-    return std::string(LastPart(CleanPath(path)));
+    std::string name(LastPart(CleanPath(path)));
+    // Without its extension "Config.json" would be the file "Config", which the local configuration
+    // resource already names: that one streaming asset keeps its full name.
+    if (Lower(name) == Lower(kClientConfigStreamingAsset)) return name;
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    return name;
 }
 
 int32_t ResManager::UrlHash(std::string_view url) {

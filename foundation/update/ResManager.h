@@ -5,9 +5,10 @@
 // the same name:
 //   resource "UI/AlphaBG"      -> file "UI_!_AlphaBG", a ResBundle holding the asset "AlphaBG.<ext>"
 //   scene "Main"               -> file "Main", a ResBundle holding the scene "Main.json"
-//   streaming asset "Config.json" -> file "Config.json", the replacement content itself
-// Streaming-asset overrides keep their extension, so the streaming asset "Config.json" and the
-// resource "Config" never share one file. Override names match without regard to letter case, as
+//   streaming asset "language.txt" -> file "language", the replacement content itself
+// A streaming-asset override is named by the file name without its extension, except the client
+// configuration "Config.json", which keeps its full name so that it never shares the file "Config"
+// with the local configuration resource. Override names match without regard to letter case, as
 // resource paths do.
 //
 // A path that leaves its tree (a ".." part, an absolute path) is refused with an error log; only
@@ -43,6 +44,7 @@ public:
     static constexpr std::string_view autoObjectName = "ResManager(AUTO)";
     static constexpr std::string_view DOWNLOAD_DIR_NAME = "/Update/";
     static constexpr std::string_view DIR_SPLIT = "_!_";
+    static constexpr std::string_view kClientConfigStreamingAsset = "Config.json";
 
     struct FileInfo {
         std::string name;      // as on disk
@@ -59,7 +61,8 @@ public:
     static std::string FullDownloadDir();
     // "UI/AlphaBG" -> "UI_!_AlphaBG" ("\" counts as "/", doubled separators as one).
     static std::string ResourceFileName(std::string_view path);
-    // "language.txt" -> "language.txt", "Texts/a.txt" -> "a.txt": the file name with its extension.
+    // "language.txt" -> "language", "Texts/a.txt" -> "a": the file name without its extension;
+    // "Config.json" (any letter case) -> "Config.json".
     static std::string StreamingFileName(std::string_view path);
     // The stable 32-bit hash of a URL's UTF-16 units.
     static int32_t UrlHash(std::string_view url);

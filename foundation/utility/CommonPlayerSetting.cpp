@@ -1,10 +1,10 @@
 #include "foundation/utility/CommonPlayerSetting.h"
 
 #include "engine/core/Time.h"
-#include "foundation/utility/ScreenSleep.h"
+#include "engine/render/Screen.h"
 
 void CommonPlayerSetting::Awake() {
     engine::Time::SetTargetFrameRate(targetFrameRate);
     // Only ever switched on: a scene without the flag leaves an earlier choice alone.
-    if (neverSleep) ScreenSleep::SetNeverSleep(true);
+    if (neverSleep) engine::Screen::SetNeverSleep(true);
 }

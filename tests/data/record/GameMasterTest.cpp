@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "foundation/json/NumberFormat.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/localization/LocalizedDict.h"
@@ -51,10 +54,16 @@ protected:
 TEST_F(GameMasterTest, StartUpRunsInOrderAndTheChainEndsWithServices) {
     engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
     engine::Time::SetTargetFrameRate(30);
+    engine::NullRenderDevice device;
+    engine::InstallRendering(*tw->world, &device);
     engine::GameObject* go = BuildStartObject();
 
     ASSERT_EQ(GameMaster::instance(), go->GetComponent<GameMaster>());
     EXPECT_EQ(engine::Time::targetFrameRate(), 60);
+    // The screen never sleeps while the game runs: the device holds the screen saver off.
+    EXPECT_TRUE(engine::Screen::neverSleep());
+    EXPECT_FALSE(device.screenSaverEnabled());
+    engine::RenderSystem::Get().SetDevice(nullptr);
     EXPECT_EQ(Localization::Language(), LanguageEnum::en);
     EXPECT_FALSE(LocalizedDict::Ins().Dict.empty());
     EXPECT_EQ(go->scene(), &tw->world->persistentScene());

@@ -333,3 +333,28 @@ TEST(SdlRenderDeviceWindow, LetterboxesTheDesignFrame) {
 }
 
 }  // namespace
+
+// A window holds the desktop's screen saver off when asked, and lets it run again; an offscreen device
+// has no display to keep awake.
+TEST(SdlRenderDeviceWindow, HoldsOffTheScreenSaver) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlWindowConfig config;
+    config.windowWidth = 90;
+    config.windowHeight = 160;
+    config.designWidth = 90;
+    config.designHeight = 160;
+    config.vsync = false;
+    auto device = SdlRenderDevice::OpenWindow(config);
+    ASSERT_NE(device, nullptr);
+    SDL_EnableScreenSaver();
+    ASSERT_TRUE(SDL_IsScreenSaverEnabled());
+    device->SetScreenSaverEnabled(false);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    device->SetScreenSaverEnabled(true);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+
+    auto offscreen = SdlRenderDevice::CreateOffscreen(8, 8);
+    ASSERT_NE(offscreen, nullptr);
+    offscreen->SetScreenSaverEnabled(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}

@@ -1,13 +1,18 @@
 // The game's own text tables: in every language that start-up can choose by itself, both tables load
 // without a duplicate, together they hold every text key, no text is empty, and each text takes the
-// same placeholders as the English one.
+// same placeholders as the English one. Every label of a screen template shows a localized text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/json/Json.h"
 #include "foundation/localization/LString.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/localization/LocalizedDict.h"
@@ -28,6 +33,60 @@ std::set<std::string> Placeholders(const std::string& text) {
         if (close != std::string::npos) out.insert(text.substr(i, close - i + 1));
     }
     return out;
+}
+
+struct Label {
+    std::string where;  // template file and object path
+    std::string text;   // as the template writes it
+    std::string key;    // its TextLocalizedHelper's key, empty without one
+};
+
+void CollectLabels(const engine::json::JsonValue& node, const std::string& path, std::vector<Label>& out) {
+    if (const engine::json::JsonValue* comps = node.Find("components")) {
+        const std::string here = path + "/" + node["name"].AsString();
+        Label label{here, {}, {}};
+        bool isText = false;
+        for (const engine::json::JsonValue& c : comps->Items()) {
+            const std::string& type = c["type"].AsString();
+            if (type == "Text") {
+                isText = true;
+                if (const engine::json::JsonValue* t = c.Find("text")) label.text = t->AsString();
+            } else if (type == "TextLocalizedHelper") {
+                label.key = c["Key"].AsString();
+            }
+        }
+        if (isText) out.push_back(label);
+        if (const engine::json::JsonValue* children = node.Find("children"))
+            for (const engine::json::JsonValue& ch : children->Items()) CollectLabels(ch, here, out);
+        return;
+    }
+    for (const auto& [name, v] : node.Members()) CollectLabels(v, path, out);
+}
+
+// The labels of every screen template but the developer test screens.
+std::vector<Label> TemplateLabels() {
+    namespace fs = std::filesystem;
+    std::vector<Label> out;
+    const fs::path ui = fs::path(SKY_SOURCE_DIR) / "resources/UI";
+    for (const auto& entry : fs::recursive_directory_iterator(ui)) {
+        if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "Demo") continue;
+        const std::string name = entry.path().stem().string();
+        if (name.ends_with("Test")) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::optional<engine::json::JsonValue> doc = engine::json::Parse(text.str());
+        EXPECT_TRUE(doc.has_value()) << entry.path();
+        if (doc) CollectLabels(*doc, fs::relative(entry.path(), ui).string(), out);
+    }
+    return out;
+}
+
+// A text a player reads as a word (not a number, a sign or a price).
+bool HasLetters(const std::string& text) {
+    int letters = 0;
+    for (unsigned char c : text) letters += std::isalpha(c) ? 1 : 0;
+    return letters > 1 || LocalizedUtil::ContainChinese(text);
 }
 
 class TextTablesTest : public testing_support::WorldTest {
@@ -52,11 +111,15 @@ protected:
 
 TEST_F(TextTablesTest, EveryLanguageHoldsEveryKey) {
     const LocalizedDict::Map english = LoadBoth(LanguageEnum::en);
-    const std::set<std::string> known(LString::AllKeys().begin(), LString::AllKeys().end());
+    std::set<std::string> known(LString::AllKeys().begin(), LString::AllKeys().end());
+    std::set<std::string> templateKeys;
+    for (const Label& label : TemplateLabels())
+        if (!label.key.empty()) templateKeys.insert(label.key);
+    known.insert(templateKeys.begin(), templateKeys.end());
     for (LanguageEnum lang : {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en, LanguageEnum::fr}) {
         SCOPED_TRACE(QuibPlugin::Localization::LanguageName(lang));
         const LocalizedDict::Map dict = LoadBoth(lang);
-        for (std::string_view key : LString::AllKeys()) {
+        for (std::string_view key : known) {
             auto it = dict.find(key);
             ASSERT_NE(it, dict.end()) << key;
             EXPECT_FALSE(it->second.empty()) << key;
@@ -77,6 +140,24 @@ TEST_F(TextTablesTest, ChineseTablesAreChineseAndThemeVariantsExist) {
     for (int i = 1; i <= 14; ++i) {
         const std::string key = "RankName_" + std::to_string(i) + "_Dragon";
         EXPECT_TRUE(LocalizedDict::Ins().Dict.contains(key)) << key;
+    }
+}
+
+TEST_F(TextTablesTest, EveryTemplateLabelIsLocalized) {
+    const std::vector<Label> labels = TemplateLabels();
+    EXPECT_FALSE(labels.empty());
+    for (const Label& label : labels) {
+        // A word written into a template would stay in that language whatever the player's.
+        // The language buttons name each language in itself, whatever the current one.
+        if (label.key.empty() && label.where.find("/Langs/") == std::string::npos) {
+            EXPECT_FALSE(HasLetters(label.text)) << label.where << ": \"" << label.text << "\"";
+        }
+    }
+    LoadBoth(LanguageEnum::zh);
+    for (const Label& label : labels) {
+        if (!label.key.empty()) {
+            EXPECT_TRUE(LocalizedUtil::ContainChinese(LocalizedUtil::t(label.key))) << label.where;
+        }
     }
 }
 

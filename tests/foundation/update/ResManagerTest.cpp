@@ -94,9 +94,14 @@ TEST(ResManagerNaming, OverrideFileNamesByKind) {
         {"Boss", "Boss", "Boss"},
         {"UI\\Shop\\Row", "UI_!_Shop_!_Row", "Row"},
         {"UI//Shop/", "UI_!_Shop", "Shop"},
-        {"language.txt", "language.txt", "language.txt"},
+        {"language.txt", "language.txt", "language"},
         {"Config.json", "Config.json", "Config.json"},
-        {"Texts/zh/lang.txt", "Texts_!_zh_!_lang.txt", "lang.txt"},
+        {"config.JSON", "config.JSON", "config.JSON"},
+        {"Other/Config.json", "Other_!_Config.json", "Config.json"},
+        {"Config.txt", "Config.txt", "Config"},
+        {"Texts/zh/lang.txt", "Texts_!_zh_!_lang.txt", "lang"},
+        {"patch.index.bin", "patch.index.bin", "patch.index"},
+        {".patchIndex", ".patchIndex", ".patchIndex"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ResManager::ResourceFileName(c.path), c.resource) << c.path;
@@ -314,10 +319,13 @@ TEST_F(ResManagerTest, StreamingAssetsReadTheDownloadedCopyFirst) {
     ResWebRequest r = UResources::LoadStreamingAsset("language.txt");
     EXPECT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.text(), "English");
-    Download("language.txt", "ChineseSimplified");
+    // A file with the extension is not the override: the name is "language".
+    Download("language.txt", "zht");
+    EXPECT_EQ(UResources::LoadStreamingAsset("language.txt").text(), "English");
+    Download("language", "ChineseSimplified");
     r = UResources::LoadStreamingAsset("language.txt");
     EXPECT_EQ(r.text(), "ChineseSimplified");
-    EXPECT_EQ(ResManager::Ins()->StreamingAssetUrl("language.txt"), "file://" + (UpdateDir() / "language.txt").string());
+    EXPECT_EQ(ResManager::Ins()->StreamingAssetUrl("language.txt"), "file://" + (UpdateDir() / "language").string());
 
     ResWebRequest later;
     UResources::LoadStreamingAssetAsync("language.txt", [&](const ResWebRequest& w) { later = w; });
@@ -401,10 +409,10 @@ TEST_F(ResManagerTest, LinksInTheUpdateFolderAreNotUsed) {
     WriteFile(root / "outside.txt", "outside");
     ResManager::Ins();
     std::error_code ec;
-    fs::create_symlink(root / "outside.txt", UpdateDir() / "language.txt", ec);
+    fs::create_symlink(root / "outside.txt", UpdateDir() / "language", ec);
     ASSERT_FALSE(ec) << ec.message();
     ResManager::Ins()->ReadDownloadDir();
-    EXPECT_EQ(UResources::ReqFile("language.txt"), nullptr);
+    EXPECT_EQ(UResources::ReqFile("language"), nullptr);
     EXPECT_EQ(UResources::LoadStreamingAsset("language.txt").text(), "English");
     EXPECT_TRUE(LogContains("is a link and is not used", engine::LogLevel::Warning));
 }

@@ -12,6 +12,8 @@
 #include "engine/physics2d/Collision2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/utility/AnimatorCheckEnd.h"
@@ -23,7 +25,6 @@
 #include "foundation/utility/DestroyOnAwake.h"
 #include "foundation/utility/DontDestroyThis.h"
 #include "foundation/utility/ImmediateGui.h"
-#include "foundation/utility/ScreenSleep.h"
 #include "foundation/utility/ShowFPS.h"
 #include "foundation/utility/StaticBatchThis.h"
 #include "foundation/utility/StaticBatching.h"
@@ -109,16 +110,17 @@ TEST_F(Utility, DestroyIfExistTakesOnlyALiveTransform) {
 // ---- Settings ----
 
 TEST_F(Utility, CommonPlayerSettingSetsFrameRateAndSleep) {
-    std::vector<bool> applied;
-    ScreenSleep::SetApplier([&](bool v) { applied.push_back(v); });
-    ASSERT_EQ(applied, std::vector<bool>{false});  // the current value, at once
+    engine::NullRenderDevice device;
+    engine::InstallRendering(world(), &device);
+    ASSERT_TRUE(device.screenSaverEnabled());
 
     GameObject* go = GameObject::Create("Settings");
     auto* s = go->AddComponent<CommonPlayerSetting>();
     (void)s;
     EXPECT_EQ(engine::Time::targetFrameRate(), 60);
-    EXPECT_TRUE(ScreenSleep::neverSleep());
-    EXPECT_EQ(applied, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(engine::Screen::neverSleep());
+    EXPECT_FALSE(device.screenSaverEnabled());
+    engine::RenderSystem::Get().SetDevice(nullptr);
 }
 
 TEST_F(Utility, CommonPlayerSettingFromATemplateValue) {
@@ -133,7 +135,7 @@ TEST_F(Utility, CommonPlayerSettingFromATemplateValue) {
     }
     world().AwakeSubtree(go);
     EXPECT_EQ(engine::Time::targetFrameRate(), 30);
-    EXPECT_FALSE(ScreenSleep::neverSleep());
+    EXPECT_FALSE(engine::Screen::neverSleep());
 }
 
 // ---- Static batching ----

@@ -27,6 +27,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIModule.h"
+#include "foundation/localization/LString.h"
+#include "foundation/localization/LocalizedDict.h"
 #include "foundation/update/FoundationUpdateTypes.h"
 #include "game/GameTypes.h"
 #include "tests/support/LogCapture.h"
@@ -118,9 +120,12 @@ public:
         std::vector<std::string> roots{root.string(), std::string(SKY_SOURCE_DIR) + "/resources"};
         if (fs::is_directory(SKY_GENERATED_RESOURCES)) roots.push_back(SKY_GENERATED_RESOURCES);
         engine::Resources::SetRoots(roots);
+        // The shipped screens' labels read the text tables, as start-up loads them.
+        LString::Load_UIPrefabText();
         HookLog().clear();
     }
     void TearDown() override {
+        LocalizedDict::UnLoad();
         engine::Input::SetCurrent(nullptr);
         tw.world.reset();  // graphics hold textures of the device
         device.reset();
