@@ -13,17 +13,8 @@ check="$2"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
-# Design-resolution points (1080x1920, y down): the buy button, parking places 0 and 1, combat
-# places 0 to 2.
-buy="540 1800"
-p0="283 1356"; p1="411 1356"; c0="283 1178"; c1="411 1178"; c2="539 1178"
-drag() {  # frame from to
-    local f=$1 from=$2 to=$3
-    echo "$f down $from"
-    echo "$((f + 2)) move $to"
-    echo "$((f + 4)) move $to"
-    echo "$((f + 6)) up $to"
-}
+# shellcheck source=board_input.sh
+source "$(dirname "$0")/board_input.sh"
 {
     for f in 30 40; do echo "$f down $buy"; echo "$((f + 2)) up $buy"; done
     drag 90 "$p0" "$p1"          # level 2, new: its dialog opens

@@ -11,17 +11,8 @@ bin="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
-# Design-resolution points (1080x1920, y down): the buy button, parking places 0 to 3 and the first
-# combat place.
-buy="540 1800"
-p0="283 1356"; p1="411 1356"; c0="283 1178"; c1="411 1178"; c2="539 1178"
-drag() {  # frame from to
-    local f=$1 from=$2 to=$3
-    echo "$f down $from"
-    echo "$((f + 2)) move $to"
-    echo "$((f + 4)) move $to"
-    echo "$((f + 6)) up $to"
-}
+# shellcheck source=board_input.sh
+source "$(dirname "$0")/board_input.sh"
 {
     for f in 30 40; do echo "$f down $buy"; echo "$((f + 2)) up $buy"; done
     echo "60 down $buy"; echo "62 up $buy"   # waits for its step: buys nothing
