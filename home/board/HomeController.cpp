@@ -151,8 +151,13 @@ void HomeController::LinkBoard() {
 }
 
 void HomeController::Start() {
+    if (engine::Text* price = buyPrice.get()) _buyPriceContentSize = price->gameObject()->GetComponent<engine::ContentSizeFitter>();
     SetShown(fingerTip, false);
     SetShown(fingerBuy, false);
+    InitGame();
+}
+
+void HomeController::InitGame() {
     // Until the tutorial is done the guide stands beside the HUD; placed first, it is the board's
     // guide link from the start.
     GuideManager* guide = nullptr;
@@ -282,6 +287,8 @@ void HomeController::UpdatePrice() {
         image->SetNativeSize();
     }
     if (engine::Text* price = buyPrice.get()) price->SetText(Vorlash::Utils::FormatCoin(Vorlash::Utils::GetPrice(index), 2));
+    // The price's width follows its text, and the row centres icon and price again.
+    if (engine::ContentSizeFitter* fitter = _buyPriceContentSize.get()) fitter->SetLayoutHorizontal();
     if (engine::HorizontalLayoutGroup* layout = hLayout.get())
         engine::LayoutRebuilder::MarkLayoutForRebuild(layout->rectTransform());
 }
@@ -544,10 +551,10 @@ void HomeController::RankUpgradeTip(engine::Vector3 position) {
 // ---- Queued dialogs ----
 
 void HomeController::WaitShowDialog(std::function<void()> cb, float wait) {
-    StartCoroutine(ShowDialogRoutine(std::move(cb), wait));
+    StartCoroutine(ShowDialogIEnum(std::move(cb), wait));
 }
 
-engine::Routine HomeController::ShowDialogRoutine(std::function<void()> cb, float wait) {
+engine::Routine HomeController::ShowDialogIEnum(std::function<void()> cb, float wait) {
     if (wait > 0) co_await engine::WaitForSeconds(wait);
     while (!ScreenIsFree()) co_await engine::WaitForSeconds(kDialogRetry);
     if (cb) cb();

@@ -26,7 +26,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "foundation/core/Singleton.h"
+#include "home/board/BaseController.h"
 #include "platform/client/ClientEvent.h"
 
 class AirPlane;
@@ -34,7 +34,7 @@ class RankData;
 class MainBuff;
 class ParkingPlace;
 
-class HomeController : public Singleton<HomeController> {
+class HomeController : public BaseController<HomeController> {
 public:
     static constexpr const char* kPlaneTemplate = "UI/Plane";
     static constexpr const char* kCoinEffectTemplate = "Effects/CoinEffect";
@@ -97,6 +97,9 @@ public:
     // Neither a dialog nor a held plane.
     static bool ScreenIsFree() { return !IsDialogShowed() && !PlaneIsPress(); }
 
+    // The home start after the price fitter and the fingers: red dots, board, price, gauges, guide,
+    // the restored board, the return reward and the first hint check.
+    void InitGame();
     void LoadGame();
     void SaveGame();
     // The idle income of the last battle: (now - PlayGameTime) x 0.2 x the rank's offline rate, paid
@@ -127,7 +130,9 @@ public:
     bool clickTipShowing() const { return _clickTipIsRun; }
     const std::vector<engine::Ref<AirPlane>>& tipPlanes() const { return _tipPlanes; }
 
-    // Waits `wait` s, then runs `cb` at the first 0.5-s test that finds the screen free.
+    // Waits `wait` s, then runs `cb` at the first 0.5-s test that finds the screen free; the routine
+    // runs on whoever starts it (WaitShowDialog: this controller).
+    static engine::Routine ShowDialogIEnum(std::function<void()> cb, float wait);
     void WaitShowDialog(std::function<void()> cb, float wait);
     void ShowMergeNewPlane(int level);
 
@@ -182,10 +187,10 @@ private:
     bool OwnsGuideLink();
     engine::Routine UpdateTutorial(float delay);
     engine::Routine CheckTip();
-    engine::Routine ShowDialogRoutine(std::function<void()> cb, float wait);
     void TaskComplete(const GameClient::ClientEvent& e, GameClient::EventArgs args);
     void LinkBoard();
     std::shared_ptr<engine::Template> _coinEffect;
+    engine::Ref<engine::ContentSizeFitter> _buyPriceContentSize;
     bool _isLoadData = false;
     int _tipCount = 0;
     std::vector<engine::Ref<AirPlane>> _tipPlanes;

@@ -6,6 +6,7 @@
 #include "home/board/MainBaseDialog.h"
 #include "home/board/MergePlane.h"
 #include "home/board/PackButton.h"
+#include "home/board/SceneHelpers.h"
 #include "home/boosts/MainBuff.h"
 #include "home/guide/UnlockExplore.h"
 #include "ui/framework/ShowArgs.h"
@@ -33,6 +34,7 @@ void RegisterHomeControllerTypes() {
         .Field("fiveRateBuff", &HomeController::fiveRateBuff)
         .Field("speedX2Buff", &HomeController::speedX2Buff)
         .Field("CanBuy", &HomeController::CanBuy)
+        .Field("music", &HomeController::music)
         .Method("OnBuyClick", &HomeController::OnBuyClick)
         .Method("PlayGame", &HomeController::PlayGame)
         .Method("ShowSavingPotDialog", &HomeController::ShowSavingPotDialog)
@@ -53,6 +55,15 @@ void RegisterHomeControllerTypes() {
         .Field("arrow", &PackButton::arrow)
         .Method("Click", &PackButton::Click);
     reg.Class<MainBaseDialog>("MainBaseDialog").Base<QuibUI::UIBehaviour>();
+    reg.Class<UI::MainBGManager>("MainBGManager")
+        .Base<engine::MonoBehaviour>()
+        .Field("flower", &UI::MainBGManager::flower)
+        .Field("word", &UI::MainBGManager::word)
+        .Field("hide", &UI::MainBGManager::hide)
+        .Method("onMainBoardCover", &UI::MainBGManager::onMainBoardCover)
+        .Method("onMainBoardResume", &UI::MainBGManager::onMainBoardResume);
+    reg.Class<FirstSceneController>("FirstSceneController").Base<engine::MonoBehaviour>();
+    reg.Class<GameClient::ModGame>("ModGame").Base<engine::MonoBehaviour>().Method("StartGame", &GameClient::ModGame::StartGame);
     reg.Class<MergePlane>("MergePlane")
         .Base<QuibUI::UIBehaviour>()
         .Field("plane", &MergePlane::plane)

@@ -18,6 +18,7 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/security/PlayerPrefsAES.h"
 #include "home/audio/GamingSoundController.h"
+#include "home/audio/Music.h"
 #include "home/audio/Sound.h"
 #include "battle/session/GameManager.h"
 #include "home/board/GiftBox.h"
@@ -98,6 +99,26 @@ TEST_F(HomeScreenTest, SceneStartsWithTheHudTheBoardAndThePrice) {
     int hidden = 0;
     for (const auto& c : plugin->calls()) hidden += c.name == "hideBannerAds";
     EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(HomeScreenTest, TheHudNamesItsMusicAndThePriceRowFitsItsText) {
+    HomeController* home = HomeController::Ins();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->music, Music::Type::MainMusic);
+    ASSERT_NE(home->buyPrice.get(), nullptr);
+    auto* value = static_cast<engine::RectTransform*>(home->buyPrice->transform());
+    // The price is as wide as its text, before and after a purchase raises it, so the row stays centred.
+    for (int bought = 0; bought < 2; ++bought) {
+        SCOPED_TRACE(bought);
+        if (bought) {
+            const std::string before = PriceText();
+            Tap(kBuy);
+            Frames(2);
+            ASSERT_NE(PriceText(), before);
+        }
+        EXPECT_GT(value->rect().width, 0.0f);
+        EXPECT_NEAR(value->rect().width, home->buyPrice->preferredWidth(), 0.5f);
+    }
 }
 
 TEST_F(HomeScreenTest, BuyMergeRestartKeepsBoardAndBalance) {
