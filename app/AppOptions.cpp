@@ -27,6 +27,7 @@ std::string Usage() {
            "                      \"<frame> key down|up NAME\", \"<frame> screenshot FILE\", \"<frame> quit\")\n"
            "  --size WxH          window size (default 540x960)\n"
            "  --scene NAME        start scene (default Main)\n"
+           "  --seed N            the random seed, so that a scripted run plays the same way each time\n"
            "  --resources DIR     the game's resources folder\n"
            "  --log-level LEVEL   debug, info, warning, error or off (default info)\n"
            "  --help              this text\n";
@@ -74,6 +75,15 @@ ParseResult ParseArgs(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) return r;
         } else if (a == "--script") {
             if (!value(o.script)) return r;
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            uint64_t seed = 0;
+            auto res = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (res.ec != std::errc() || res.ptr != v.data() + v.size()) {
+                r.error = "--seed takes a whole number >= 0, not \"" + v + "\"";
+                return r;
+            }
+            o.seed = seed;
         } else if (a == "--scene") {
             if (!value(o.scene)) return r;
         } else if (a == "--size") {

@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the game binary. Parse() never exits: it returns an error text for unknown
 // flags and bad values (the caller prints it and exits with code 2).
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct AppOptions {
     std::string screenshot;          // PNG of the last frame
     std::string script;              // scripted input file
     std::string scene = "Main";      // the start scene
+    std::optional<uint64_t> seed;    // the world's random seed (default: from the clock), for a repeatable run
     int width = 540;
     int height = 960;
     engine::LogLevel logLevel = engine::LogLevel::Info;

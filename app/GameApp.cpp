@@ -136,13 +136,13 @@ std::unique_ptr<engine::RenderDevice> OpenRenderDevice(const AppOptions& o, bool
     return std::make_unique<engine::NullRenderDevice>(GameSettings::kDesignWidth, GameSettings::kDesignHeight);
 }
 
-std::unique_ptr<engine::World> MakeWorld(bool headless) {
+std::unique_ptr<engine::World> MakeWorld(bool headless, std::optional<uint64_t> seed) {
     std::unique_ptr<engine::FrameClock> clock;
     if (headless) clock = std::make_unique<engine::ManualFrameClock>(kHeadlessFrameSeconds);
     else clock = std::make_unique<engine::SystemFrameClock>();
     return std::make_unique<engine::World>(
         std::move(clock), std::make_unique<engine::SystemWallClock>(),
-        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        seed ? *seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
 // The resources folder and the generated art as the places every asset is looked up; false (logged)
@@ -307,7 +307,7 @@ int RunGame(const AppOptions& o) {
         input.window = std::make_unique<engine::SdlInputSource>(
             kDesignHeight, [window](engine::Vector2 p) { return window->WindowToDesign(p); });
 
-    std::unique_ptr<engine::World> world = MakeWorld(o.headless);
+    std::unique_ptr<engine::World> world = MakeWorld(o.headless, o.seed);
     engine::PrefStore& prefs = engine::PlayerPrefs::Open(folders.PrefsFile());
     engine::Log::Info("app", "data folder {}", folders.userData());
     // Found now, not at the first save: the player is told before playing for nothing.

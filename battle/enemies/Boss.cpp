@@ -66,6 +66,7 @@ engine::Routine Boss::Entry() {
         co_await engine::WaitForSeconds(kEntryStep);
     }
     arrived_ = true;
+    engine::Log::Info("boss", "{} has arrived ({} life)", name(), Life);
     ContinueMove();
     if (BossWeapons* w = bossWeapon.get()) {
         w->StartShoot(bossWeaponData, ShotRate);
@@ -117,6 +118,7 @@ void Boss::TakeHit(float power) {
 void Boss::DestroyByPlayer() {
     curLife = 0;
     if (isTween) return;  // already dying: a second death changes nothing
+    engine::Log::Info("boss", "{} is shot down", name());
     if (BossWeapons* w = bossWeapon.get()) w->StopShoot();
     const BossLinks& links = BossLinks::Current();
     if (links.playerStopShoot) links.playerStopShoot();

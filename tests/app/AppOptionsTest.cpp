@@ -6,7 +6,7 @@ using app::ParseArgs;
 
 TEST(AppOptions, ParsesEveryFlag) {
     auto r = ParseArgs({"--headless", "--frames", "10", "--seconds", "2.5", "--data-dir", "/tmp/d", "--size",
-                        "720x1280", "--log-level", "warning", "--script", "s.txt", "--screenshot", "a.png"});
+                        "720x1280", "--log-level", "warning", "--script", "s.txt", "--screenshot", "a.png", "--seed", "42"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 10);
@@ -17,12 +17,15 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(r.options.logLevel, engine::LogLevel::Warning);
     EXPECT_EQ(r.options.script, "s.txt");
     EXPECT_EQ(r.options.screenshot, "a.png");
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_FALSE(ParseArgs({}).options.seed.has_value()) << "no seed given: the clock's";
 }
 
 TEST(AppOptions, RejectsBadFlagsAndValuesWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "3x"}, {"--seconds", "nan"},
-        {"--seconds", "-2"}, {"--size", "10x10"}, {"--size", "540"}, {"--log-level", "loud"}, {"--data-dir"}};
+        {"--seconds", "-2"}, {"--size", "10x10"}, {"--size", "540"}, {"--log-level", "loud"}, {"--data-dir"},
+        {"--seed", "-1"}, {"--seed", "x"}};
     for (const auto& args : bad) {
         auto r = ParseArgs(args);
         EXPECT_FALSE(r.error.empty()) << args[0];

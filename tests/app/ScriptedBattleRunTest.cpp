@@ -28,7 +28,7 @@ class ScriptedBattleRun : public record_test::RecordTest {
 protected:
     // The record of a player who has unlocked the battle and seen its help screens.
     // `plane`: the plane level in use.
-    void SeedRecord(int plane) {
+    void SeedRecord(int plane, int playLevel = 1) {
         // A fresh data folder each time: an earlier run's saved record would start elsewhere.
         tw.reset();
         fs::remove_all(dir / "data");
@@ -37,8 +37,9 @@ protected:
         QuibPlugin::PlayerPrefsAES::SetString(
             GameClient::Defines::DataJson,
             fmt::format(R"({{"ExploreHelp":true,"CombatHelp":true,"PlayHelp":true,"GameHelp":true,"BuyHelp1":true,)"
-                        R"("BuyHelp2":true,"MergePlaneHelp":true,"AutoMergeHelp":true,"SpeedX2Help":true,"UsingPlane":{}}})",
-                        plane));
+                        R"("BuyHelp2":true,"MergePlaneHelp":true,"AutoMergeHelp":true,"SpeedX2Help":true,"UsingPlane":{},)"
+                        R"("PlayLevel":{}}})",
+                        plane, playLevel));
         // Signed in today and no free spin left, so no daily dialog opens by itself over the home screen.
         const int64_t now = static_cast<int64_t>(std::time(nullptr));
         QuibPlugin::PlayerPrefsAES::SetLong("LastSignTime", now);
@@ -49,12 +50,13 @@ protected:
         tw.reset();
     }
     // Runs the binary over the seeded data folder with `script`; returns its log.
-    std::string Run(const std::string& script, int frames) {
+    std::string Run(const std::string& script, int frames, const std::string& extra = "") {
         const fs::path scriptFile = dir / "script.txt";
         std::ofstream(scriptFile) << script;
         const fs::path logFile = dir / "run.log";
-        const std::string cmd = fmt::format("\"{}\" --headless --frames {} --data-dir \"{}\" --script \"{}\" --log-level debug > \"{}\" 2>&1",
-                                            SKY_BINARY, frames, (dir / "data").string(), scriptFile.string(), logFile.string());
+        const std::string cmd = fmt::format("\"{}\" --headless --frames {} --data-dir \"{}\" --script \"{}\" --log-level debug {} > \"{}\" 2>&1",
+                                            SKY_BINARY, frames, (dir / "data").string(), scriptFile.string(), extra,
+                                            logFile.string());
         const int rc = std::system(cmd.c_str());
         std::stringstream log;
         log << std::ifstream(logFile).rdbuf();
@@ -107,18 +109,37 @@ std::string IntoLevel() {
 }
 
 TEST_F(ScriptedBattleRun, HomeBattleWinAndTheCoinsAreInTheBalanceAtHome) {
-    // The binary draws its waves and drops from a seed of its own: a level without a coin drop is
-    // possible (about one in twelve), so a run that paid nothing is played once more.
-    std::string paid;
-    for (int attempt = 0; attempt < 3 && (paid.empty() || std::atof(paid.c_str()) <= 0); ++attempt) {
-        SeedRecord(6);
-        const std::string log = Run(IntoLevel() + SweepAndTap(380, 7200), 7600);
-        ASSERT_NE(log.find("level 1 started"), std::string::npos) << log.substr(0, 4000);
-        ASSERT_NE(log.find("level 1 won"), std::string::npos) << "the plane did not win level 1";
-        ASSERT_NE(log.find("scene \"Main\" loaded", log.find("level 1 won")), std::string::npos) << "not back home";
-        paid = Last(log, "battle coins paid in: ([0-9.]+)");
-    }
-    EXPECT_GT(std::atof(paid.c_str()), 0.0) << "no battle coins reached the balance at home";
+    // A fixed seed: the waves and drops are the binary's own draw, and some draws drop no coin.
+    SeedRecord(6);
+    const std::string log = Run(IntoLevel() + SweepAndTap(380, 7200), 7600, "--seed 3");
+    ASSERT_NE(log.find("level 1 started"), std::string::npos) << log.substr(0, 4000);
+    ASSERT_NE(log.find("level 1 won"), std::string::npos) << "the plane did not win level 1";
+    ASSERT_NE(log.find("scene \"Main\" loaded", log.find("level 1 won")), std::string::npos) << "not back home";
+    EXPECT_GT(std::atof(Last(log, "battle coins paid in: ([0-9.]+)").c_str()), 0.0)
+        << "no battle coins reached the balance at home";
+}
+
+// Level 5, the first boss: the waves cleared, the boss comes, is shot down, the win dialog, home with
+// the coins. The run's random seed is fixed so that the fight plays the same way every time.
+TEST_F(ScriptedBattleRun, HomeBossLevelWonAndTheCoinsAreInTheBalanceAtHome) {
+    const std::string script = IntoLevel() + SweepAndTap(380, 9600);
+    SeedRecord(8, 5);
+    const std::string log = Run(script, 10000, "--seed 7");
+    ASSERT_NE(log.find("level 5 started"), std::string::npos) << log.substr(0, 4000);
+    const size_t arrived = log.find("has arrived");
+    ASSERT_NE(arrived, std::string::npos) << "the boss did not come";
+    const size_t down = log.find("is shot down", arrived);
+    ASSERT_NE(down, std::string::npos) << "the boss was not shot down";
+    const size_t won = log.find("level 5 won", down);
+    ASSERT_NE(won, std::string::npos) << "level 5 was not won";
+    ASSERT_NE(log.find("scene \"Main\" loaded", won), std::string::npos) << "not back home";
+    const std::string paid = Last(log, "battle coins paid in: ([0-9.]+)");
+    EXPECT_GT(std::atof(paid.c_str()), 0.0);
+    // The same seed and script play the same fight.
+    SeedRecord(8, 5);
+    const std::string again = Run(script, 10000, "--seed 7");
+    EXPECT_EQ(Last(again, "(level 5 won: [^\n]*)"), Last(log, "(level 5 won: [^\n]*)"));
+    EXPECT_EQ(Last(again, "battle coins paid in: ([0-9.]+)"), paid);
 }
 
 // A plane parked where the enemies come in is shot down. `revive`: the finger lifts now and then to
