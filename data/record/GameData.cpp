@@ -355,9 +355,15 @@ void GameData::CheckOfflineEarn() {
         return;
     }
     if (OfflineEarnShow) return;
+    // No time away (a record that never stored one reads the load time, a start within the second of
+    // the last save, a clock set back): nothing was earned, so nothing is offered.
+    const int64_t away = UI::TimeUtil::Timestamp() - _offlineTime;
+    if (away <= 0) {
+        Log::Debug(kLog, "no time away since the last save: no offline earnings offered");
+        return;
+    }
     OfflineEarnShow = true;
-    // A clock set back gives no time away.
-    StartCoroutine(ShowOfflineDialog(std::max<int64_t>(0, UI::TimeUtil::Timestamp() - _offlineTime)));
+    StartCoroutine(ShowOfflineDialog(away));
 }
 
 void GameData::CheckOfflineEarnAtStart() {

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "home/audio/GamingSoundController.h"
 #include "home/audio/Music.h"
+#include "home/audio/MusicButton.h"
 #include "home/audio/Sound.h"
 
 void RegisterHomeAudioTypes() {
@@ -25,4 +26,12 @@ void RegisterHomeAudioTypes() {
         .Field("ItemSource", &GamingSoundController::ItemSource)
         .Field("ExplosionSource", &GamingSoundController::ExplosionSource)
         .Field("JingleSource", &GamingSoundController::JingleSource);
+    // The switch's kind is "musicType": "type" names the component in a template.
+    reg.Class<MusicButton>("MusicButton")
+        .Base<MyButton>()
+        .Field("musicType", &MusicButton::type)
+        .Field("activeObj", &MusicButton::activeObj)
+        .Field("unActiveObj", &MusicButton::unActiveObj);
+    reg.Class<ButtonMusicToggle>("ButtonMusicToggle").Base<TButton>();
+    reg.Class<ButtonSoundToggle>("ButtonSoundToggle").Base<TButton>();
 }

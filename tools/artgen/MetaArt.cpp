@@ -272,6 +272,25 @@ Canvas Career() {
     return c;
 }
 
+// A settings switch: a green track with the knob at the right when on, a grey one with the knob at
+// the left when off; a tick or a cross on the track's free side.
+Canvas Switch(bool on) {
+    Canvas c(200, 96);
+    const ColorF track = on ? kGreen : ColorF::Hex(0x8A94A6);
+    c.Fill(Shape::RoundedRect(4, 6, 192, 84, 42), Paint::Linear({0, 6}, {0, 90}, track.Darker(0.25f), track.Lighter(0.15f)));
+    const float knob = on ? 154 : 46, mark = on ? 58 : 142;
+    if (on) {
+        c.Fill(Shape::Segment({mark - 22, 48}, {mark - 6, 64}, 12), Paint::Solid(kWhite));
+        c.Fill(Shape::Segment({mark - 6, 64}, {mark + 22, 32}, 12), Paint::Solid(kWhite));
+    } else {
+        c.Fill(Shape::Segment({mark - 18, 30}, {mark + 18, 66}, 11), Paint::Solid(ColorF{1, 1, 1, 0.85f}));
+        c.Fill(Shape::Segment({mark - 18, 66}, {mark + 18, 30}, 11), Paint::Solid(ColorF{1, 1, 1, 0.85f}));
+    }
+    c.Fill(Shape::Circle({knob, 48}, 36), Paint::Radial({knob - 10, 36}, 44, kWhite, ColorF::Hex(0xD5DBE6)));
+    c.Outline(2.5f, kInk);
+    return c;
+}
+
 struct Row {
     const char* path;
     Canvas (*draw)();
@@ -303,6 +322,8 @@ std::vector<std::string> MetaArt::SpritePaths() {
     paths.push_back("Sprites/UI/Meta/TabOn");
     paths.push_back("Sprites/UI/Meta/TabOff");
     paths.push_back("Sprites/UI/Meta/Card");
+    paths.push_back("Sprites/UI/Meta/SwitchOn");
+    paths.push_back("Sprites/UI/Meta/SwitchOff");
     return paths;
 }
 
@@ -313,6 +334,8 @@ void MetaArt::Write(ResourceWriter& out) {
     out.WriteSprite("Sprites/UI/Meta/TabOn", TabPlate(ColorF::Hex(0xFFB02E), on), on);
     out.WriteSprite("Sprites/UI/Meta/TabOff", TabPlate(ColorF::Hex(0x5A6B8C), off), off);
     out.WriteSprite("Sprites/UI/Meta/Card", Card(card), card);
+    out.WriteSprite("Sprites/UI/Meta/SwitchOn", Switch(true));
+    out.WriteSprite("Sprites/UI/Meta/SwitchOff", Switch(false));
 }
 
 }  // namespace artgen

@@ -3,9 +3,7 @@ language buttons, the way to the career statistics) and the career dialog "UI/Ca
 from ui import *
 from shop import PANEL, CARD, DARK, back_key, close_button, title
 
-# The switches' component comes with the music and sound settings; the language buttons with the
-# service registry (a language change saves the services).
-MUSIC_BUTTON = False
+# The language buttons come with the service registry (a language change saves the services).
 LANG_ITEM = True
 
 
@@ -13,9 +11,13 @@ def switch(name, y, k, value, kind):
     comps = [rect((820, 120), (0, y), anchor=(0.5, 1), pivot=(0.5, 1)), image(CARD, sliced=True)]
     children = [label("Label", value, 40, rect((480, 100), (40, 0), anchor=(0, 0.5), pivot=(0, 0.5)), DARK,
                       align="MiddleLeft", text_key=k)]
-    if MUSIC_BUTTON:
-        children.append(node("Switch", rect((200, 90), (-30, 0), anchor=(1, 0.5), pivot=(1, 0.5)), image(raycast=True),
-                             {"type": "MusicButton", "type_": kind}))
+    # The switch shows its on or its off look; MusicButton wires the button's click itself.
+    base = f"Panel/{name}/Switch"
+    children.append(node("Switch", rect((200, 96), (-30, 0), anchor=(1, 0.5), pivot=(1, 0.5)),
+                         image("Sprites/White", [1, 1, 1, 0], raycast=True), {"type": "Button", "onClick": []},
+                         {"type": "MusicButton", "musicType": kind, "activeObj": f"{base}/On", "unActiveObj": f"{base}/Off"},
+                         children=[node("On", rect((200, 96)), image("Sprites/UI/Meta/SwitchOn")),
+                                   node("Off", rect((200, 96)), image("Sprites/UI/Meta/SwitchOff"), active=False)]))
     return node(name, *comps, children=children)
 
 

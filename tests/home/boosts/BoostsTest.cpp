@@ -481,11 +481,17 @@ TEST_F(BoostsTest, OfflineVideoDoublesOnceAndClosesHalfASecondLater) {
 // A player who comes back is offered the offline earnings: at a cold start as on a return.
 TEST_F(BoostsTest, ColdStartAndReturnOfferTheOfflineEarnings) {
     BootWith();
-    Seconds(1.0);
-    Restart();
     GameData::Ins()->CombatHelp = true;
+    Seconds(1.0);
+    // A start with no time away since the last save (the record's time is the load time) offers nothing.
+    Restart();
     Seconds(2.0);
-    EXPECT_NE(Open<OfflineEarning>(), nullptr);
+    EXPECT_EQ(Open<OfflineEarning>(), nullptr);
+    RestartLater(3600);
+    Seconds(2.0);
+    OfflineEarning* shown = Open<OfflineEarning>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_GT(shown->value(), engine::Decimal::Zero) << "an hour away pays";
     CloseDialogs();
     tw->world->SendApplicationPause(true);
     tw->wallClock->Advance(600);
