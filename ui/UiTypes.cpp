@@ -1,5 +1,6 @@
 #include "ui/UiTypes.h"
 
+#include "ui/focus/FocusTypes.h"
 #include "ui/framework/UIFrameworkTypes.h"
 #include "ui/tweens/UITweenComponents.h"
 #include "ui/widgets/ButtonWidgets.h"
@@ -12,4 +13,5 @@ void RegisterUiTypes() {
     RegisterDisplayWidgets();
     RegisterGridListWidgets();
     RegisterButtonWidgets();
+    RegisterFocusTypes();
 }

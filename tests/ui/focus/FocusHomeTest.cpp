@@ -1,0 +1,148 @@
+// The remote-control navigation on the real home screen: scene "Main" booted as the binary boots it,
+// with the navigation switched on (the game itself leaves it off), driven by the keyboard's arrows and
+// Enter.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/SdlRenderDevice.h"
+#include "home/board/PackButton.h"
+#include "tests/home/controller/HomeSceneTest.h"
+#include "ui/focus/FocusItem.h"
+#include "ui/focus/FocusManager.h"
+
+namespace {
+
+using engine::KeyCode;
+using QuibPlugin::Focus::FocusFinger;
+using QuibPlugin::Focus::FocusItem;
+using QuibPlugin::Focus::FocusManager;
+
+class FocusHomeTest : public home_scene_test::HomeSceneTest {
+protected:
+    // The navigation is on before the HUD is built, so its buttons register as they come.
+    void BootFocused(engine::RenderDevice* device = nullptr) {
+        FocusManager::Ins()->SetEnable(true);
+        Boot(device);
+        Seconds(0.5);
+    }
+    void Key(KeyCode k) {
+        input.BeginFrame();
+        input.SetKey(k, true);
+        Step();
+        input.BeginFrame();
+        input.SetKey(k, false);
+        Step();
+        Seconds(0.4);  // past the OK key's repeat delay
+    }
+    static std::string Focused() {
+        FocusItem* item = FocusManager::Existing()->CurrentFocusItem.get();
+        if (!item) return "none";
+        // The two video buttons are both "Btn": named by their holder.
+        return item->name() == "Btn" ? item->transform()->parent()->gameObject()->name() + "/Btn" : item->name();
+    }
+};
+
+TEST_F(FocusHomeTest, ArrowsWalkTheHudButtonsAndEnterPressesTheFocusedOne) {
+    BootFocused();
+    EXPECT_EQ(Focused(), "BuyButton") << "the buy button holds the first focus";
+    auto planes = [] {
+        int n = 0;
+        for (int i = 0; i < 15; ++i) n += LevelAt(i) > 0;
+        return n;
+    };
+    const int before = planes();
+    Key(KeyCode::Return);
+    EXPECT_EQ(planes(), before + 1) << "Enter bought a plane";
+    EXPECT_EQ(Focused(), "BuyButton");
+
+    Key(KeyCode::LeftArrow);
+    EXPECT_EQ(Focused(), "PackBtn");
+    ASSERT_FALSE(PackButton::Ins()->isOpen());
+    Key(KeyCode::Return);
+    EXPECT_TRUE(PackButton::Ins()->isOpen()) << "Enter folded the feature buttons out";
+    // The buttons that came out joined the navigation.
+    std::string path;
+    for (KeyCode k : {KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::UpArrow}) {
+        Key(k);
+        path += Focused() + " ";
+    }
+    EXPECT_EQ(path, "Shop Sign Shop PackBtn ");
+    Key(KeyCode::DownArrow);
+    ASSERT_EQ(Focused(), "Shop");
+
+    // The indicator sits on the focused button.
+    FocusFinger* finger = FocusFinger::Ins();
+    ASSERT_NE(finger, nullptr);
+    ASSERT_TRUE(finger->traContent->gameObject()->activeInHierarchy());
+    const engine::Vector3 at = finger->traContent->position();
+    const engine::Vector3 want = FocusManager::Existing()->CurrentFocusItem->GetFocusPos(false);
+    EXPECT_NEAR(at.x, want.x, 2);
+    EXPECT_NEAR(at.y, want.y, 2);
+
+    Key(KeyCode::Return);
+    EXPECT_TRUE(HomeController::IsDialogShowed()) << "Enter on the shop button opened the shop";
+    CloseDialogs();
+    Key(KeyCode::UpArrow);
+    Key(KeyCode::UpArrow);
+    EXPECT_EQ(Focused(), "Rank");
+    Key(KeyCode::RightArrow);
+    EXPECT_EQ(Focused(), "Diamond/Btn");
+}
+
+TEST_F(FocusHomeTest, TheNavigationStaysOffInTheGame) {
+    Boot();
+    Seconds(0.5);
+    FocusManager* m = FocusManager::Existing();
+    ASSERT_NE(m, nullptr) << "the HUD's focus items made the manager";
+    EXPECT_FALSE(m->Enable());
+    EXPECT_TRUE(m->Containers.empty());
+    EXPECT_FALSE(m->CurrentFocusItem);
+    EXPECT_FALSE(FocusFinger::Ins()->gameObject()->activeSelf()) << "no indicator is shown";
+    const std::string levels = Levels();
+    Key(KeyCode::Return);
+    Key(KeyCode::LeftArrow);
+    EXPECT_EQ(Levels(), levels) << "Enter does nothing";
+    EXPECT_FALSE(m->CurrentFocusItem);
+}
+
+TEST_F(FocusHomeTest, TheIndicatorIsDrawnOnTheFocusedButton) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    auto device = engine::SdlRenderDevice::CreateOffscreen(540, 960);
+    ASSERT_TRUE(device) << "no offscreen device";
+    tw.reset();
+    NewWorld();
+    BootFocused(device.get());
+    Key(KeyCode::LeftArrow);
+    Key(KeyCode::Return);
+    Key(KeyCode::DownArrow);
+    ASSERT_EQ(Focused(), "Shop");
+    std::vector<uint32_t> withFinger;
+    int w = 0, h = 0;
+    ASSERT_TRUE(device->ReadPixels(withFinger, w, h));
+    const std::string file = (dir / "focus.png").string();
+    tw->world->Service<engine::RenderSystem>().RequestScreenshot(file);
+    Frames(1);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    if (const char* out = std::getenv("SKY_FOCUS_PICTURE"))
+        std::filesystem::copy_file(file, out, std::filesystem::copy_options::overwrite_existing);
+    // The finger's tip points at the button's centre: its body lies below and to the right of it.
+    FocusFinger::Ins()->gameObject()->SetActive(false);
+    Frames(1);
+    std::vector<uint32_t> without;
+    ASSERT_TRUE(device->ReadPixels(without, w, h));
+    const engine::Vector3 c = FocusManager::Existing()->CurrentFocusItem->GetFocusPos(false);
+    int changed = 0;
+    for (int dy = 0; dy < 40; ++dy)
+        for (int dx = 0; dx < 40; ++dx) {
+            const int x = static_cast<int>(c.x) + dx, y = h - 1 - (static_cast<int>(c.y) - dy);
+            if (x < 0 || y < 0 || x >= w || y >= h) continue;
+            changed += withFinger[static_cast<size_t>(y) * w + x] != without[static_cast<size_t>(y) * w + x];
+        }
+    EXPECT_GT(changed, 200) << "the indicator is drawn at the focused button";
+    tw.reset();
+}
+
+}  // namespace
