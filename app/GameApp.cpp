@@ -37,6 +37,7 @@
 #include "foundation/localization/LString.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "game/GameTypes.h"
+#include "platform/native/DesktopPlatform.h"
 #include "ui/widgets/CommonTip.h"
 
 namespace app {
@@ -175,6 +176,7 @@ engine::RenderSystem& InstallModules(engine::World& world, const engine::DataFol
     engine::Application::SetPersistentDataPath(folders.persistentData());
     engine::Application::SetStreamingAssetsPath(folders.streamingAssets());
     engine::Application::SetProductName(kGameName);
+    GameClient::UseDesktopDataFolder(folders.persistentData());
     engine::InstallSceneLoader(world);
     engine::InstallTweens(world);
     engine::InstallPhysics2D(world);

@@ -26,9 +26,12 @@
 #include "meta/settings/SettingsTypes.h"
 #include "meta/shop/ShopTypes.h"
 #include "platform/client/Client.h"
+#include "platform/modules/IAPModule.h"
+#include "data/events/CurrencyController.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "ui/widgets/CommonTip.h"
 #include "meta/MetaTypes.h"
 #include "platform/client/PlatformTypes.h"
-#include "platform/modules/AdsModule.h"
 #include "data/economy/Utils.h"
 #include "ui/UiTypes.h"
 
@@ -59,43 +62,10 @@ void RegisterGameTypes() {
     RegisterMetaTypes();
 }
 
-namespace {
-GameClient::AdsModule* Ads() {
-    GameClient::Client* client = GameClient::Client::Ins();
-    return client ? client->Ads : nullptr;
-}
-}  // namespace
-
-void InstallAdsLinks(engine::World& world) {
-    Vorlash::Utils::Hooks& h = world.Service<Vorlash::Utils::Hooks>();
-    h.isVideoReady = [](std::string_view placement) {
-        GameClient::AdsModule* ads = Ads();
-        return ads && ads->IsVideoReady(std::string(placement));
-    };
-    h.showVideo = [](std::string_view placement, std::function<void()> start, Vorlash::Utils::AdFinish finish) {
-        GameClient::AdsModule* ads = Ads();
-        if (!ads) {
-            if (finish) finish(nullptr);
-            return;
-        }
-        ads->ShowVideo(
-            std::string(placement), [start = std::move(start)](Vorlash::Utils::JObjectPtr) { if (start) start(); },
-            std::move(finish));
-    };
-    h.showInter = [](std::string_view placement, std::function<void()> start, Vorlash::Utils::AdFinish finish) {
-        GameClient::AdsModule* ads = Ads();
-        if (!ads) {
-            if (finish) finish(nullptr);
-            return;
-        }
-        ads->ShowInter(
-            std::string(placement), [start = std::move(start)](Vorlash::Utils::JObjectPtr) { if (start) start(); },
-            std::move(finish));
-    };
-}
-
 void ConfigureWorld(engine::World& world) {
-    InstallAdsLinks(world);
+    GameClient::IAPLinks& iap = world.Service<GameClient::IAPLinks>();
+    iap.credit = [](int32_t diamonds) { Game::CurrencyController::ChangeRuby(diamonds); };
+    iap.toast = [](const std::string& key) { CommonTip::Show(LocalizedUtil::t(key)); };
     engine::PhysicsWorld2D& physics = world.Service<engine::Physics2DSystem>().physics();
     GameSettings::InternTags(physics);
     Game::ConfigurePlayerBulletContacts(physics);

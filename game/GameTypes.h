@@ -12,8 +12,5 @@ void RegisterGameTypes();
 // The game's rules for one world, once its physics is installed: the collider tags in their fixed
 // order and the contact rules (player bullets pass through each other), and the economy's ads links.
 void ConfigureWorld(engine::World& world);
-// The economy's video and interstitial links answered by the client's ads module (nothing ready
-// while there is no client).
-void InstallAdsLinks(engine::World& world);
 
 }  // namespace game

@@ -16,7 +16,7 @@
 #include "data/tables/GameConfigLoader.h"
 #include "data/record/GameData.h"
 #include "platform/client/Client.h"
-#include "platform/native/NativeModule.h"
+#include "platform/modules/AdsModule.h"
 
 namespace Vorlash {
 
@@ -202,34 +202,33 @@ void Utils::OnAdStart(const std::function<void()>& startCb) {
     if (startCb) startCb();
 }
 
+namespace {
+GameClient::AdsModule* Ads() {
+    GameClient::Client* client = GameClient::Client::Ins();
+    return client ? client->Ads : nullptr;
+}
+}  // namespace
+
 void Utils::ShowBanner(bool show) {
     if (Links().banner) {
         Links().banner(show);
         return;
     }
-    GameClient::Client* client = GameClient::Client::Ins();
-    GameClient::NativeModule* native = client ? client->Native : nullptr;
-    if (!native) return;
-    if (show) native->ShowBannerAds("");
-    else native->HideBannerAds();
+    GameClient::AdsModule* ads = Ads();
+    if (!ads) return;
+    if (show) ads->ShowBanner("");
+    else ads->HideBanner();
 }
 
 void Utils::CountTask(int type, int n) { DailyTask::AddTask(type, n); }
 
 void Utils::CountAchievement(int type, int param, int n) { DailyTask::AddAchievement(type, param, n); }
 
-namespace {
-GameClient::NativeModule* Native() {
-    GameClient::Client* client = GameClient::Client::Ins();
-    return client ? client->Native : nullptr;
-}
-}  // namespace
-
 bool Utils::IsVideoReady(std::string_view placement) {
     Hooks& h = Links();
     if (h.isVideoReady) return h.isVideoReady(placement);
-    GameClient::NativeModule* native = Native();
-    return native && native->IsVideoAdsReady(std::string(placement));
+    GameClient::AdsModule* ads = Ads();
+    return ads && ads->IsVideoReady(std::string(placement));
 }
 
 void Utils::ShowVideoAd(std::string_view placement, std::function<void()> onStart, AdFinish onFinish) {
@@ -238,12 +237,14 @@ void Utils::ShowVideoAd(std::string_view placement, std::function<void()> onStar
         h.showVideo(placement, std::move(onStart), std::move(onFinish));
         return;
     }
-    GameClient::NativeModule* native = Native();
-    if (!native) {
-        engine::Log::Warning(kLog, "no ads link and no native module: no video");
+    GameClient::AdsModule* ads = Ads();
+    if (!ads) {
+        // Nothing will answer: the waiting caller hears "not watched" at once.
+        engine::Log::Warning(kLog, "no ads module: no video");
+        if (onFinish) onFinish(nullptr);
         return;
     }
-    native->ShowVideoAds(
+    ads->ShowVideo(
         std::string(placement),
         [onStart = std::move(onStart)](JObjectPtr) {
             if (onStart) onStart();
@@ -284,14 +285,20 @@ bool Utils::VideoInFlight() { return Video().inFlight; }
 
 void Utils::ShowInterNow(std::string_view placement, std::function<void()> startCb, std::function<void()> finishCb) {
     engine::Log::Info(kLog, "=>[{}]ShowInter", placement);
+    auto start = [startCb = std::move(startCb)] { OnAdStart(startCb); };
+    auto finish = [finishCb = std::move(finishCb)](JObjectPtr) {
+        if (Links().adFinish) Links().adFinish();
+        if (finishCb) finishCb();
+    };
     Hooks& h = Links();
-    if (!h.showInter) return;
-    h.showInter(
-        placement, [startCb = std::move(startCb)] { OnAdStart(startCb); },
-        [finishCb = std::move(finishCb)](JObjectPtr) {
-            if (Links().adFinish) Links().adFinish();
-            if (finishCb) finishCb();
-        });
+    if (h.showInter) {
+        h.showInter(placement, std::move(start), std::move(finish));
+        return;
+    }
+    GameClient::AdsModule* ads = Ads();
+    if (!ads) return;
+    ads->ShowInter(
+        std::string(placement), [start = std::move(start)](JObjectPtr) { start(); }, std::move(finish));
 }
 
 void Utils::ShowInter(std::string_view placement, std::function<void()> startCb, std::function<void()> finishCb) {

@@ -9,7 +9,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/security/PlayerPrefsAES.h"
 #include "platform/client/Client.h"
-#include "platform/modules/AnalytcsModule.h"
+#include "platform/modules/StatEvent.h"
 
 namespace Game {
 
@@ -46,14 +46,7 @@ void CurrencyController::ChangeRuby(int32_t value) {
     SetRuby(next);
     if (value > 0 && DiamondFlight()) DiamondFlight()(next);
 
-    GameClient::Client* client = GameClient::Client::Ins();
-    if (!client || !client->Analytcs) {
-        engine::Log::Debug("CurrencyController", "diamond change of {} not reported: no analytics yet", value);
-        return;
-    }
-    const GameClient::StatParams params{
-        {value > 0 ? "获得钻石" : "消耗钻石", std::abs(static_cast<int64_t>(value))}};
-    client->Analytcs->Event("钻石", "", &params);
+    GameClient::StatEvent::Diamond.Trigger({{value > 0 ? "获得钻石" : "消耗钻石", std::abs(static_cast<int64_t>(value))}});
 }
 
 }  // namespace Game

@@ -13,7 +13,7 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/security/PlayerPrefsAES.h"
 #include "platform/client/Client.h"
-#include "platform/modules/AnalytcsModule.h"
+#include "platform/modules/StatEvent.h"
 
 using QuibPlugin::PlayerPrefsAES;
 
@@ -21,10 +21,7 @@ namespace {
 constexpr std::string_view kLog = "rank";
 
 void Send(const std::string& id, const std::string& key, const std::string& value) {
-    GameClient::Client* client = GameClient::Client::Ins();
-    if (!client || !client->Analytcs) return;
-    GameClient::StatParams params{{key, value}};
-    client->Analytcs->Event(id, "", &params);
+    GameClient::StatEvent::Send(id, {{key, value}});
 }
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "foundation/security/PlayerPrefsAES.h"
 #include "platform/client/Client.h"
-#include "platform/modules/AnalytcsModule.h"
+#include "platform/modules/StatEvent.h"
 
 using QuibPlugin::PlayerPrefsAES;
 
@@ -59,10 +59,7 @@ int64_t SavingPot::TakeOut(bool isDouble) {
     if (rank && rank->NowRankData && rank->NowRankData->Bank > 0) _upperLimit = rank->NowRankData->Bank;
     if (data) data->AlreadyShowSavingDialog = false;
     changed.Emit();
-    if (GameClient::Client* client = GameClient::Client::Ins(); client && client->Analytcs) {
-        GameClient::StatParams params{{"段位等级", std::to_string(rank ? rank->RankLevel : 1)}};
-        client->Analytcs->Event("提取存钱罐", "", &params);
-    }
+    GameClient::StatEvent::SavingPotTaken.Trigger({{"段位等级", std::to_string(rank ? rank->RankLevel : 1)}});
     return paid;
 }
 

@@ -2,9 +2,13 @@
 
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -28,6 +32,7 @@ void DesktopNativePlugin::Poll(double unscaledTime) {
     now_ = unscaledTime;
     if (polling_) return;
     polling_ = true;
+    if (ad_ && now_ + 1e-6 >= ad_->shownAt + ad_->length) FinishAd(true);
     // Answers queued while answering wait for the next poll.
     size_t n = pending_.size();
     for (size_t i = 0; i < n && !pending_.empty(); ++i) {
@@ -54,8 +59,9 @@ NativeResult DesktopNativePlugin::Call(std::string_view name, const std::vector<
     const int64_t none = -1;
     if (name == "setCallback") {
         // A new callback object starts its ids again from 1: answers meant for the old one would
-        // reach the wrong callbacks, so they are dropped.
+        // reach the wrong callbacks, so they are dropped (and so is the ad they belonged to).
         pending_.clear();
+        ad_.reset();
         receiver_ = ArgReceiver(args, 0);
         return {};
     }
@@ -64,18 +70,13 @@ NativeResult DesktopNativePlugin::Call(std::string_view name, const std::vector<
                "{\"Config\":" + settings_.config + ",\"LoginData\":" + settings_.loginData + "}");
         return {};
     }
-    if (name == "isVideoAdsReady") return {settings_.videoReady};
-    if (name == "showVideoAds" || name == "showInterAds") {
-        int start = static_cast<int>(ArgInt(args, 1, none));
-        int finish = static_cast<int>(ArgInt(args, 2, none));
-        bool video = name == "showVideoAds";
-        if (video && !settings_.videoReady) {
-            Answer(finish, "{\"Status\":false}");
-            return {};
-        }
-        Answer(start, "{}");
-        bool watched = !video || settings_.videoCompletes;
-        Answer(finish, watched ? "{\"Status\":true}" : "{\"Status\":false}", settings_.videoSeconds);
+    if (name == "isVideoAdsReady") return {settings_.videoReady && !ad_};
+    if (name == "showVideoAds") {
+        ShowAd(DesktopAdKind::Video, args);
+        return {};
+    }
+    if (name == "showInterAds") {
+        ShowAd(DesktopAdKind::Interstitial, args);
         return {};
     }
     if (name == "order" || name == "restore") {
@@ -88,19 +89,18 @@ NativeResult DesktopNativePlugin::Call(std::string_view name, const std::vector<
             reply.Set("Result", "ok");
             Answer(id, json::Write(reply));
         } else {
-            Answer(id, "declined");  // no JSON object: the purchase failed
+            // No JSON object: the purchase did not happen.
+            Answer(id, settings_.purchasesCancelled ? "cancelled" : "failed");
         }
         return {};
     }
     if (name == "localNotification") {
-        notifications_.push_back({ArgText(args, 0), ArgText(args, 1), ArgInt(args, 2, 0), ArgBool(args, 3)});
-        Log::Info("native", "notification at {} ms{}: {} - {}", notifications_.back().timeMillis,
-                  notifications_.back().repeatDaily ? " (daily)" : "", notifications_.back().title,
-                  notifications_.back().message);
+        Schedule({ArgText(args, 0), ArgText(args, 1), ArgInt(args, 2, 0), ArgBool(args, 3)});
         return {};
     }
     if (name == "cleanNotification") {
         notifications_.clear();
+        SaveNotifications();
         return {};
     }
     if (name == "login") {
@@ -116,6 +116,18 @@ NativeResult DesktopNativePlugin::Call(std::string_view name, const std::vector<
     if (name == "getPkgType") return {settings_.pkgType};
     if (name == "getDeviceID") return {MachineDeviceId()};
     if (name == "getDeviceInfo") return {MachineDeviceInfo()};
+    if (name == "showNativeAds" || name == "showFloatAds") {
+        (name == "showNativeAds" ? nativeRect_ : floatRect_) = ArgText(args, 1);
+        return {};
+    }
+    if (name == "hideNativeAds") {
+        nativeRect_.clear();
+        return {};
+    }
+    if (name == "hideFloatAds") {
+        floatRect_.clear();
+        return {};
+    }
     if (name == "showBannerAds") {
         bannerShown_ = true;
         return {};
@@ -129,14 +141,152 @@ NativeResult DesktopNativePlugin::Call(std::string_view name, const std::vector<
         return {};
     }
     // Requests without an answer that the desktop has nothing to show for.
-    static const char* silent[] = {"initAds",       "showNativeAds",   "hideNativeAds",    "showFloatAds",
-                                   "hideFloatAds",  "logout",          "openUserCenter",   "openWebView",
-                                   "share",         "review",          "initLeaderboard",  "showLeaderboard",
+    static const char* silent[] = {"initAds",        "logout",          "openUserCenter",    "openWebView",
+                                   "share",          "review",          "initLeaderboard",   "showLeaderboard",
                                    "reportLeaderboard", "vibrator"};
     for (const char* s : silent)
         if (name == s) return {};
     Log::Error("native", "the plug-in has no method \"{}\"", name);
     return {};
+}
+
+void DesktopNativePlugin::ShowAd(DesktopAdKind kind, const std::vector<NativeArg>& args) {
+    const std::string placement = ArgText(args, 0);
+    const int start = static_cast<int>(ArgInt(args, 1, -1));
+    const int finish = static_cast<int>(ArgInt(args, 2, -1));
+    const bool video = kind == DesktopAdKind::Video;
+    if (ad_ || (video && !settings_.videoReady)) {
+        Log::Info("native", "{} \"{}\" refused: {}", video ? "video" : "interstitial", placement,
+                  ad_ ? "another ad is showing" : "no video ready");
+        Answer(finish, video ? "{\"Status\":false}" : "{}");
+        return;
+    }
+    Answer(start, "{}");
+    ad_ = DesktopAd{kind, placement, now_, video ? settings_.videoSeconds : settings_.interSeconds, finish};
+}
+
+void DesktopNativePlugin::FinishAd(bool reachedEnd) {
+    if (!ad_) return;
+    const DesktopAd ad = *ad_;
+    ad_.reset();
+    if (ad.kind == DesktopAdKind::Interstitial) {
+        Answer(ad.finishId, "{}");
+        return;
+    }
+    const bool watched = reachedEnd && settings_.videoCompletes;
+    Answer(ad.finishId, watched ? "{\"Status\":true}" : "{\"Status\":false}");
+}
+
+double DesktopNativePlugin::AdRemaining() const {
+    if (!ad_) return 0;
+    return std::max(0.0, ad_->shownAt + ad_->length - now_);
+}
+
+void DesktopNativePlugin::CloseAd() {
+    if (!ad_) return;
+    FinishAd(now_ + 1e-6 >= ad_->shownAt + ad_->length);
+}
+
+int64_t DesktopNativePlugin::WallMillis() const {
+    if (World* w = World::Current()) return w->wallClock().UnixMillis();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void DesktopNativePlugin::Schedule(RecordedNotification n) {
+    constexpr int64_t kDay = 86'400'000;
+    const int64_t now = WallMillis();
+    if (n.timeMillis <= now) n.timeMillis += ((now - n.timeMillis) / kDay + 1) * kDay;
+    for (auto it = notifications_.begin(); it != notifications_.end(); ++it)
+        if (it->title == n.title && it->message == n.message && it->repeatDaily == n.repeatDaily) {
+            notifications_.erase(it);
+            break;
+        }
+    Log::Info("native", "notification at {} ms{}: {} - {}", n.timeMillis, n.repeatDaily ? " (daily)" : "", n.title,
+              n.message);
+    notifications_.push_back(std::move(n));
+    SaveNotifications();
+}
+
+std::string DesktopNativePlugin::NotificationsFile() const {
+    return folder_.empty() ? std::string() : (std::filesystem::path(folder_) / "notifications.json").string();
+}
+
+void DesktopNativePlugin::SaveNotifications() const {
+    if (folder_.empty()) return;
+    json::JsonValue list = json::JsonValue::MakeArray();
+    for (const auto& n : notifications_) {
+        json::JsonValue e = json::JsonValue::MakeObject();
+        e.Set("title", n.title);
+        e.Set("message", n.message);
+        e.Set("time", n.timeMillis);
+        e.Set("repeatDaily", n.repeatDaily);
+        list.Append(std::move(e));
+    }
+    const std::string path = NotificationsFile();
+    const std::string tmp = path + ".tmp";
+    std::error_code ec;
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << json::Write(list) << '\n';
+        if (!out) {
+            Log::Error("native", "the notification list could not be written to {}", tmp);
+            return;
+        }
+    }
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) Log::Error("native", "the notification list could not be written to {}: {}", path, ec.message());
+}
+
+void DesktopNativePlugin::UseDataFolder(const std::string& folder) {
+    folder_ = folder;
+    notifications_.clear();
+    if (folder_.empty()) return;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path settingsPath = fs::path(folder_) / "desktop_plugin.json";
+    if (fs::exists(settingsPath, ec)) {
+        std::ifstream in(settingsPath, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        json::ParseError err;
+        auto s = json::Parse(text.str(), &err);
+        if (!s || !s->IsObject()) {
+            Log::Error("native", "{} is no JSON object ({}): the stand-in keeps its defaults", settingsPath.string(),
+                       s ? "another value" : err.Describe());
+        } else {
+            settings_.videoReady = (*s)["videoReady"].AsBool(settings_.videoReady);
+            settings_.videoCompletes = (*s)["videoCompletes"].AsBool(settings_.videoCompletes);
+            settings_.videoSeconds = std::max(0.0, (*s)["videoSeconds"].AsDouble(settings_.videoSeconds));
+            settings_.interSeconds = std::max(0.0, (*s)["interSeconds"].AsDouble(settings_.interSeconds));
+            const std::string purchase = (*s)["purchase"].AsString();
+            if (purchase == "succeed") settings_.purchasesSucceed = true;
+            else if (purchase == "fail" || purchase == "cancel") {
+                settings_.purchasesSucceed = false;
+                settings_.purchasesCancelled = purchase == "cancel";
+            } else if (!purchase.empty()) {
+                Log::Error("native", "{}: \"purchase\" is \"{}\", not succeed, fail or cancel", settingsPath.string(),
+                           purchase);
+            }
+        }
+    }
+    const fs::path listPath = NotificationsFile();
+    if (!fs::exists(listPath, ec)) return;
+    std::ifstream in(listPath, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    auto list = json::Parse(text.str());
+    if (!list || !list->IsArray()) {
+        Log::Error("native", "{} is no notification list: moved aside, the list starts empty", listPath.string());
+        fs::rename(listPath, listPath.string() + ".bad", ec);
+        return;
+    }
+    for (const auto& e : list->Items())
+        if (e.IsObject())
+            notifications_.push_back({e["title"].AsString(), e["message"].AsString(), e["time"].AsInt64(0),
+                                      e["repeatDaily"].AsBool(false)});
 }
 
 std::string DesktopNativePlugin::MachineDeviceId() {

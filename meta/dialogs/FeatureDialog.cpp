@@ -6,7 +6,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "platform/client/Client.h"
-#include "platform/modules/AnalytcsModule.h"
+#include "platform/modules/StatEvent.h"
 #include "ui/framework/ModMenu.h"
 
 namespace Meta {
@@ -32,10 +32,7 @@ void FeatureDialog::Back() {
 }
 
 void FeatureDialog::Send(const std::string& id, const std::string& key, const std::string& value) {
-    GameClient::Client* client = GameClient::Client::Ins();
-    if (!client || !client->Analytcs) return;
-    GameClient::StatParams params{{key, value}};
-    client->Analytcs->Event(id, "", &params);
+    GameClient::StatEvent::Send(id, {{key, value}});
 }
 
 }  // namespace Meta

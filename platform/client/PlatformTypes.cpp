@@ -8,6 +8,7 @@
 #include "platform/modules/IAPModule.h"
 #include "platform/modules/LoginModule.h"
 #include "platform/modules/NotificationModule.h"
+#include "platform/native/DesktopAdsView.h"
 #include "platform/native/NativeBackPress.h"
 #include "platform/native/NativeModule.h"
 
@@ -21,6 +22,11 @@ void Module(const char* name) {
 void RegisterPlatformTypes() {
     auto& reg = engine::TypeRegistry::Get();
     reg.Class<GameClient::Client>("Client").Base<engine::MonoBehaviour>();
+    reg.Class<GameClient::ShowFloatNativeAds>("ShowFloatNativeAds")
+        .Base<engine::MonoBehaviour>()
+        .Field("waitTime", &GameClient::ShowFloatNativeAds::waitTime)
+        .Field("type", &GameClient::ShowFloatNativeAds::type);
+    reg.Class<GameClient::DesktopAdsView>("DesktopAdsView").Base<engine::MonoBehaviour>();
     reg.Class<GameClient::NativeBackPress>("NativeBackPress").Base<engine::MonoBehaviour>();
     Module<GameClient::NativeModule>("NativeModule");
     Module<GameClient::EventModule>("EventModule");

@@ -4,8 +4,15 @@
 // inside the callback). Owned by the client. Main thread only.
 #include <string>
 
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "platform/client/BaseModule.h"
 #include "platform/native/NativeDelegate.h"
+
+namespace engine {
+class Camera;
+class RectTransform;
+}  // namespace engine
 
 namespace GameClient {
 
@@ -23,6 +30,34 @@ public:
                    NativeDelegate::NativeCallback finish);
     void ShowInter(const std::string& placement, NativeDelegate::NativeCallback start,
                    NativeDelegate::NativeCallback finish);
+    // A native or floating ad over `rect`'s box; a null rect is logged and sends nothing.
+    void ShowNative(const engine::RectTransform* rect, const engine::Camera* mainCamera, const std::string& placement);
+    void HideNative();
+    void ShowFloat(const engine::RectTransform* rect, const engine::Camera* mainCamera, const std::string& placement);
+    void HideFloat();
+
+    // "left|top|width|height" of `rect` in screen fractions from the top-left corner, each with up to
+    // seven significant digits and "." as the decimal mark whatever the language (the plug-in parses
+    // it). Without a camera the world corners are read as screen points.
+    static std::string GetCornerInfo(const engine::RectTransform& rect, const engine::Camera* mainCamera);
+};
+
+// ShowFloatNativeAds: asks for a native (type 1) or floating (type 0) ad over its own rectangle
+// `waitTime` seconds (scaled) after it starts, and hides it when disabled; any other type does
+// nothing. Placed on screen templates.
+class ShowFloatNativeAds : public engine::MonoBehaviour {
+public:
+    float waitTime = 0;
+    int32_t type = 0;
+
+    void ShowAds(const engine::RectTransform* rect);
+
+protected:
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    engine::Ref<engine::RectTransform> rect_;
 };
 
 }  // namespace GameClient

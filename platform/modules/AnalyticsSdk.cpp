@@ -1,6 +1,11 @@
 #include "platform/modules/AnalyticsSdk.h"
 
+#include <chrono>
+#include <fstream>
+
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/json/Json.h"
 
 namespace GameClient {
 
@@ -50,6 +55,66 @@ void MemoryAnalyticsSdk::Event(const std::string& name, const AnalyticsValues* v
 void MemoryAnalyticsSdk::SetAccount(const std::string& id, const std::string& name) {
     accountId = id;
     accountName = name;
+}
+
+namespace {
+int64_t NowMillis() {
+    if (engine::World* w = engine::World::Current()) return w->wallClock().UnixMillis();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+engine::json::JsonValue Line(const char* kind) {
+    engine::json::JsonValue line = engine::json::JsonValue::MakeObject();
+    line.Set("time", NowMillis());
+    line.Set("kind", kind);
+    return line;
+}
+}  // namespace
+
+JsonLinesAnalyticsSdk::JsonLinesAnalyticsSdk(std::string path) : path_(std::move(path)) {}
+
+void JsonLinesAnalyticsSdk::Append(const std::string& line) {
+    std::ofstream out(path_, std::ios::binary | std::ios::app);
+    out << line << '\n';
+    out.flush();
+    if (out) return;
+    if (!failed_) engine::Log::Error("analytics", "the analytics could not be written to {}", path_);
+    failed_ = true;
+}
+
+void JsonLinesAnalyticsSdk::StartSession(const std::string& id, const std::string& ch) {
+    MemoryAnalyticsSdk::StartSession(id, ch);
+    auto line = Line("session");
+    line.Set("appId", id);
+    line.Set("channel", ch);
+    Append(engine::json::Write(line));
+}
+
+void JsonLinesAnalyticsSdk::EndSession() {
+    MemoryAnalyticsSdk::EndSession();
+    Append(engine::json::Write(Line("sessionEnd")));
+}
+
+void JsonLinesAnalyticsSdk::Event(const std::string& name, const AnalyticsValues* values) {
+    const size_t before = events.size();
+    MemoryAnalyticsSdk::Event(name, values);
+    if (events.size() == before) return;  // not recorded
+    auto line = Line("event");
+    line.Set("name", name);
+    engine::json::JsonValue map = engine::json::JsonValue::MakeObject();
+    for (const auto& [key, value] : events.back().values)
+        std::visit([&map, &key](const auto& v) { map.Set(key, engine::json::JsonValue(v)); }, value);
+    line.Set("values", std::move(map));
+    Append(engine::json::Write(line));
+}
+
+void JsonLinesAnalyticsSdk::SetAccount(const std::string& id, const std::string& name) {
+    MemoryAnalyticsSdk::SetAccount(id, name);
+    auto line = Line("account");
+    line.Set("id", id);
+    line.Set("name", name);
+    Append(engine::json::Write(line));
 }
 
 }  // namespace GameClient

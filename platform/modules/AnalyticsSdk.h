@@ -54,4 +54,24 @@ public:
     int droppedEvents = 0;  // no values or more than ten
 };
 
+// The desktop's SDK: records as the in-memory one and appends what it records to a JSON Lines file,
+// one object per line with "time" (Unix milliseconds) and "kind": "session" (with "appId" and
+// "channel"), "sessionEnd", "account" (with "id" and "name") or "event" (with "name" and "values", an
+// object of texts and numbers in the order sent). An event not recorded is not written. A file that
+// cannot be opened or written is logged once; the records stay in memory.
+class JsonLinesAnalyticsSdk : public MemoryAnalyticsSdk {
+public:
+    explicit JsonLinesAnalyticsSdk(std::string path);
+    void StartSession(const std::string& appId, const std::string& channel) override;
+    void EndSession() override;
+    void Event(const std::string& name, const AnalyticsValues* values) override;
+    void SetAccount(const std::string& id, const std::string& name) override;
+    const std::string& path() const { return path_; }
+
+private:
+    void Append(const std::string& line);
+    std::string path_;
+    bool failed_ = false;
+};
+
 }  // namespace GameClient

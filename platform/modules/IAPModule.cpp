@@ -1,11 +1,14 @@
 #include "platform/modules/IAPModule.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "foundation/update/UResources.h"
 #include "platform/client/Client.h"
+#include "platform/modules/StatEvent.h"
 #include "platform/native/NativeModule.h"
 
 namespace GameClient {
@@ -59,8 +62,72 @@ void IAPProduct::Consumable(GoodsCallback callback, bool isOnline) const {
             callback(nullptr);
             return;
         }
-        callback(isOnline ? std::make_shared<JArray>() : (goods ? goods : std::make_shared<JArray>()));
+        if (isOnline) {
+            callback(std::make_shared<JArray>());
+            return;
+        }
+        Client* c = Client::Ins();
+        IAPModule* iap = c ? c->IAP : nullptr;
+        if (!iap || !iap->PayResults) {
+            // No game centre to ask: the store's success is the purchase of this product's goods.
+            callback(goods ? goods : std::make_shared<JArray>());
+            return;
+        }
+        iap->QueryResults([callback](JArrayPtr results) {
+            Client* now = Client::Ins();
+            if (!results || !now || !now->IAP) {
+                callback(nullptr);
+                return;
+            }
+            now->IAP->UpdateProducts([callback, results] { callback(results); });
+        });
     });
+}
+
+void IAPProduct::Restore(GoodsCallback callback) const {
+    Client* client = Client::Ins();
+    NativeModule* native = client ? client->Native : nullptr;
+    if (!PayOrder || !native) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    if (Type != IAPProductType::NonConsumable) {
+        engine::Log::Info(kLog, "This Product is not NonConsumable, can not restore!");
+        if (callback) callback(nullptr);
+        return;
+    }
+    JArrayPtr goods = Goods;
+    native->Restore(PayOrder, [callback = std::move(callback), goods](JObjectPtr answer) {
+        if (callback) callback(answer ? goods : nullptr);
+    });
+}
+
+void IAPModule::Ready() {
+    if (!PayResults) return;
+    QueryResults([](JArrayPtr results) {
+        Client* client = Client::Ins();
+        if (client && client->IAP) client->IAP->UpdateResults(results);
+    });
+}
+
+void IAPModule::QueryResults(ResultsCallback callback) {
+    if (PayResults) {
+        PayResults(std::move(callback));
+        return;
+    }
+    if (callback) callback(nullptr);
+}
+
+void IAPModule::UpdateResults(const JArrayPtr& results) {
+    if (!results || results->Count() == 0) return;
+    int64_t sum = 0;
+    for (const auto& r : *results) sum += r ? r->OptLong(0) : 0;
+    const auto credited = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+    IAPLinks& links = engine::World::Current()->Service<IAPLinks>();
+    if (links.credit) links.credit(credited);
+    else engine::Log::Error(kLog, "{} diamonds owed by the store but no balance to credit them to", credited);
+    if (links.toast) links.toast("Purchase_Success");
+    StatEvent::DiamondSource.Trigger({{"内购购买", static_cast<int64_t>(credited)}});
 }
 
 void IAPModule::UpdateProducts(std::function<void()> cb) {

@@ -10,6 +10,7 @@
 #include "foundation/security/PlayerPrefsAES.h"
 #include "platform/client/Client.h"
 #include "platform/modules/LoginModule.h"
+#include "platform/native/DesktopAdsView.h"
 
 namespace GameClient {
 
@@ -64,6 +65,9 @@ int32_t NativeModule::Wrap(NativeCallback cb) {
 void NativeModule::Init(InitCallback cb) {
     nativeDelegate = std::make_unique<NativeDelegate>();
     CallIns("setCallback", {static_cast<engine::NativeReceiver*>(&AndroidDelegate::Instance())});
+    // The desktop stand-in's ads need a place in the window, as the phone's SDK has its own.
+    if (dynamic_cast<engine::DesktopNativePlugin*>(&GetJavaIns()))
+        if (Client* client = Client::Ins()) DesktopAdsView::Ensure(client->gameObject());
     const int32_t id = Wrap([cb = std::move(cb)](JObjectPtr reply) {
         Client* client = Client::Ins();
         if (client) {

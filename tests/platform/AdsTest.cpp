@@ -1,0 +1,236 @@
+// The ads: the corner text of native and floating ads, each ad kind through the scripted plug-in,
+// and the desktop stand-in's placeholder in the home scene booted from its data: a rewarded video
+// from the home screen's diamond button covers the game, pays when it finishes and pays nothing
+// when closed early, with the music paused and resumed around it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/economy/Utils.h"
+#include "data/events/CurrencyController.h"
+#include "data/record/GameData.h"
+#include "data/tables/ConfigController.h"
+#include "engine/device/DesktopNativePlugin.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIModule.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "platform/modules/AdsModule.h"
+#include "platform/native/DesktopAdsView.h"
+#include "tests/home/controller/HomeSceneTest.h"
+#include "tests/platform/PlatformTestSupport.h"
+
+namespace {
+
+using GameClient::AdsModule;
+using GameClient::DesktopAdsView;
+
+class AdsModuleTest : public platform_test::PlatformTest {
+protected:
+    AdsModuleTest() {
+        engine::InstallRendering(*tw.world, &device);
+        engine::InstallUI(*tw.world);
+        client = StartClient();
+        plugin->Clear();
+    }
+    // A rect of `size` centred at screen point `centre` (a root canvas maps UI space to screen space).
+    engine::RectTransform* RectAt(engine::Vector2 centre, engine::Vector2 size) {
+        engine::GameObject* go = engine::CreateUIObject("Box");
+        auto* rt = static_cast<engine::RectTransform*>(go->transform());
+        rt->SetSizeDelta(size);
+        rt->SetPosition({centre.x, centre.y, 0});
+        return rt;
+    }
+    engine::NullRenderDevice device{1000, 1000};
+    GameClient::Client* client = nullptr;
+};
+
+TEST_F(AdsModuleTest, CornerTextIsLeftTopWidthHeightInScreenFractionsWithADecimalPoint) {
+    struct Case {
+        engine::Vector2 centre, size;
+        const char* text;
+    } cases[] = {
+        {{500, 500}, {200, 100}, "0.4|0.45|0.2|0.1"},   // centred
+        {{100, 900}, {200, 200}, "0|0|0.2|0.2"},        // the top-left corner
+        {{750, 125}, {500, 250}, "0.5|0.75|0.5|0.25"},  // the bottom-right quarter
+    };
+    for (const Case& c : cases) EXPECT_EQ(AdsModule::GetCornerInfo(*RectAt(c.centre, c.size), nullptr), c.text);
+    // Whatever the language's decimal mark, the plug-in reads a point.
+    QuibPlugin::NumberFormat::SetDecimalSeparator(',');
+    EXPECT_EQ(AdsModule::GetCornerInfo(*RectAt({500, 500}, {200, 100}), nullptr), "0.4|0.45|0.2|0.1");
+    QuibPlugin::NumberFormat::SetDecimalSeparator('.');
+}
+
+TEST_F(AdsModuleTest, EveryAdKindReachesThePlugInAndMissingRectsAreLogged) {
+    AdsModule& ads = *client->Ads;
+    engine::RectTransform* box = RectAt({500, 500}, {200, 100});
+    ads.ShowBanner("");
+    ads.HideBanner();
+    ads.ShowInter("win", {}, [](auto) {});
+    ads.ShowNative(box, nullptr, "");
+    ads.HideNative();
+    ads.ShowFloat(box, nullptr, "");
+    ads.HideFloat();
+    {
+        testing_support::ExpectErrors allow;
+        ads.ShowNative(nullptr, nullptr, "");
+        ads.ShowFloat(nullptr, nullptr, "");
+        EXPECT_TRUE(testing_support::LogContains("[AdModule]:ShowNative Rect is NULL", engine::LogLevel::Error));
+        EXPECT_TRUE(testing_support::LogContains("[AdModule]:ShowFloat Rect is NULL", engine::LogLevel::Error));
+    }
+    EXPECT_EQ(plugin->CallTexts(),
+              (std::vector<std::string>{"showBannerAds(\"\")", "hideBannerAds()", "showInterAds(\"win\", -1, 2)",
+                                        "showNativeAds(\"\", \"0.4|0.45|0.2|0.1\")", "hideNativeAds()",
+                                        "showFloatAds(\"\", \"0.4|0.45|0.2|0.1\")", "hideFloatAds()"}));
+}
+
+TEST_F(AdsModuleTest, FloatNativeComponentAsksAfterItsWaitAndHidesWhenDisabled) {
+    // Types: 1 native, 0 floating, 2 nothing at all.
+    struct Case {
+        int type;
+        std::vector<std::string> calls;
+    } cases[] = {{1, {"showNativeAds", "hideNativeAds"}}, {0, {"showFloatAds", "hideFloatAds"}}, {2, {}}};
+    engine::GameObject* camGo = engine::GameObject::Create("Camera");
+    camGo->AddComponent<engine::Camera>();
+    camGo->SetTag("MainCamera");
+    for (const Case& c : cases) {
+        plugin->Clear();
+        engine::RectTransform* box = RectAt({500, 500}, {200, 100});
+        auto* ad = box->gameObject()->AddComponent<GameClient::ShowFloatNativeAds>();
+        ad->type = c.type;
+        ad->waitTime = 0.5f;
+        tw.StepSeconds(0.3);
+        EXPECT_TRUE(plugin->calls().empty()) << "type " << c.type << ": not before its wait";
+        tw.StepSeconds(0.3);
+        box->gameObject()->SetActive(false);
+        std::vector<std::string> names;
+        for (const auto& call : plugin->calls()) names.push_back(call.name);
+        EXPECT_EQ(names, c.calls) << "type " << c.type;
+    }
+    // Disabled after the client has gone: nothing is asked.
+    engine::RectTransform* box = RectAt({500, 500}, {200, 100});
+    auto* ad = box->gameObject()->AddComponent<GameClient::ShowFloatNativeAds>();
+    ad->type = 1;
+    ad->waitTime = 10;
+    tw.Step(1);
+    client->Destroy();
+    tw.Step(1);
+    plugin->Clear();
+    box->gameObject()->SetActive(false);
+    EXPECT_TRUE(plugin->calls().empty());
+}
+
+// The home scene over the desktop stand-in, as the binary runs it.
+class AdsPlaceholderTest : public home_scene_test::HomeSceneTest {
+protected:
+    AdsPlaceholderTest() {
+        auto desktop = std::make_unique<engine::DesktopNativePlugin>();
+        desktop->settings().videoSeconds = 2;
+        standIn = desktop.get();
+        recording_ = engine::NativePlugin::Install(std::move(desktop));
+        Boot();
+        // The music's pause and resume around an ad, counted on their way through.
+        Vorlash::Utils::Hooks& h = Vorlash::Utils::Links();
+        h.adStart = [this, inner = h.adStart] {
+            ++musicPaused;
+            if (inner) inner();
+        };
+        h.adFinish = [this, inner = h.adFinish] {
+            ++musicResumed;
+            if (inner) inner();
+        };
+    }
+    ~AdsPlaceholderTest() override {
+        tw.reset();
+        engine::NativePlugin::Install(std::move(recording_));
+    }
+    static engine::GameObject* Hud(const char* path) {
+        engine::Transform* t = HomeController::Ins()->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+    void TapCentre(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        auto* r = dynamic_cast<engine::RectTransform*>(go->transform());
+        const engine::Vector2 c = r->WorldRect().center();
+        PointerAt(c, true);
+        PointerAt(c, false);
+    }
+    DesktopAdsView* View() {
+        GameClient::Client* c = GameClient::Client::Ins();
+        return c ? DesktopAdsView::Ensure(c->gameObject()) : nullptr;
+    }
+
+    engine::DesktopNativePlugin* standIn = nullptr;
+    int musicPaused = 0, musicResumed = 0;
+
+private:
+    std::unique_ptr<engine::NativePlugin> recording_;
+};
+
+TEST_F(AdsPlaceholderTest, ARewardedVideoFromTheHomeScreenCoversTheGameAndPaysWhenItEnds) {
+    ASSERT_TRUE(GameClient::Client::IsInited()) << "the stand-in answered the start-up";
+    DesktopAdsView* view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->fullScreen()->activeInHierarchy());
+    const int ruby = Game::CurrencyController::GetRuby();
+    const int amount = ConfigController::Config().rewardedVideoAmount;
+    ASSERT_GT(amount, 0);
+
+    TapCentre(Hud("Videos/Diamond/Btn"));
+    Frames(2);
+    ASSERT_TRUE(standIn->ad().has_value());
+    EXPECT_TRUE(view->fullScreen()->activeInHierarchy()) << "the placeholder is over the game";
+    EXPECT_EQ(view->titleText(), "Rewarded video");
+    EXPECT_EQ(view->countdownText(), "Reward in 2 s");
+    EXPECT_EQ(musicPaused, 1);
+    EXPECT_EQ(musicResumed, 0);
+    EXPECT_TRUE(GameData::Ins()->AdPause);
+    EXPECT_EQ(Game::CurrencyController::GetRuby(), ruby) << "nothing before the end";
+
+    Seconds(2.1);
+    EXPECT_FALSE(view->fullScreen()->activeInHierarchy());
+    EXPECT_EQ(Game::CurrencyController::GetRuby(), ruby + amount);
+    EXPECT_EQ(musicResumed, 1);
+}
+
+TEST_F(AdsPlaceholderTest, ClosingTheVideoEarlyPaysNothingAndTheButtonStays) {
+    DesktopAdsView* view = View();
+    ASSERT_NE(view, nullptr);
+    const int ruby = Game::CurrencyController::GetRuby();
+    engine::GameObject* button = Hud("Videos/Diamond/Btn");
+    TapCentre(button);
+    Seconds(0.5);
+    ASSERT_TRUE(view->closeButton()->activeInHierarchy());
+    // The cover takes the touches meant for the game; the close button is the way out.
+    TapCentre(view->closeButton());
+    Frames(2);
+    EXPECT_FALSE(standIn->ad().has_value());
+    EXPECT_FALSE(view->fullScreen()->activeInHierarchy());
+    EXPECT_EQ(ToastText(), LocalizedUtil::t("Watch_Ad_Not_Complete"));
+    EXPECT_EQ(Game::CurrencyController::GetRuby(), ruby);
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_EQ(musicPaused, 1);
+    EXPECT_EQ(musicResumed, 1);
+}
+
+TEST_F(AdsPlaceholderTest, NoVideoReadyIsAToastAndNoPlaceholder) {
+    standIn->settings().videoReady = false;
+    TapCentre(Hud("Videos/Diamond/Btn"));
+    Frames(2);
+    EXPECT_FALSE(View()->fullScreen()->activeInHierarchy());
+    EXPECT_EQ(ToastText(), LocalizedUtil::t("WatchAd_NoVideo"));
+    EXPECT_EQ(musicPaused, 0);
+}
+
+TEST_F(AdsPlaceholderTest, TheBannerShowsWhileAFeatureDialogAsksForIt) {
+    Vorlash::Utils::ShowBanner(true);
+    Frames(1);
+    EXPECT_TRUE(View()->banner()->activeInHierarchy());
+    Vorlash::Utils::ShowBanner(false);
+    Frames(1);
+    EXPECT_FALSE(View()->banner()->activeInHierarchy());
+}
+
+}  // namespace
