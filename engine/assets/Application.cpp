@@ -146,8 +146,19 @@ bool Application::quitRequested() { return State().quitRequested; }
 int Application::exitCode() { return State().exitCode; }
 
 void Application::OpenURL(std::string_view url) {
-    Log::Info("app", "OpenURL {}", url);
-    State().openedUrls.emplace_back(url);
+    ApplicationState& s = State();
+    s.openedUrls.emplace_back(url);
+    if (!s.urlOpener) {
+        // Without its query: an address may carry an account's token.
+        Log::Info("app", "OpenURL {}", url.substr(0, url.find_first_of("?#")));
+        return;
+    }
+    std::string error;
+    if (!s.urlOpener(url, &error)) Log::Warning("app", "the address could not be opened: {}", error);
+}
+
+void Application::SetUrlOpener(std::function<bool(std::string_view url, std::string* error)> opener) {
+    State().urlOpener = std::move(opener);
 }
 
 bool Application::isFocused() { return State().focused; }

@@ -3,6 +3,7 @@
 // platform, version) and requests to it (quit, open a URL). The values live in the current world's
 // ApplicationState service; the app sets them at start-up, tests set what they need in their world.
 // Main thread only.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,8 @@ struct ApplicationState {
     int exitCode = 0;
     bool focused = true;
     std::vector<std::string> openedUrls;
+    // Hands an address to the desktop (the window's run installs one); none: logged only.
+    std::function<bool(std::string_view url, std::string* error)> urlOpener;
 };
 
 class Application {
@@ -80,8 +83,10 @@ public:
     static bool quitRequested();
     static int exitCode();
 
-    // The desktop opens nothing: the URL is logged and remembered (tests read openedUrls).
+    // The URL is remembered (tests read openedUrls) and handed to the installed opener, if any; the
+    // opener's refusal is logged. Without one it is only logged.
     static void OpenURL(std::string_view url);
+    static void SetUrlOpener(std::function<bool(std::string_view url, std::string* error)> opener);
 
     static bool isFocused();
     static void SetFocused(bool focused);

@@ -2,6 +2,7 @@
 
 
 #include "platform/client/Client.h"
+#include "platform/gamecenter/GameCenterConfig.h"
 #include "platform/modules/AnalyticsSdk.h"
 #include "platform/modules/QuibGameCenter.h"
 #include "platform/native/NativeModule.h"
@@ -16,6 +17,7 @@ NativeModule* Native() {
 }  // namespace
 
 void AnalytcsModule::Init(InitCallback cb) {
+    QuibPlugin::QuibGameCenter::Init(std::make_shared<GameCenterConfig>());
     OnStart();
     if (NativeModule* native = Native()) SetAccount(native->GetDeviceID(), "none");
     if (cb) cb();
@@ -32,7 +34,7 @@ void AnalytcsModule::OnStart() {
 void AnalytcsModule::OnEnd() { AnalyticsSdk::Ins().EndSession(); }
 
 void AnalytcsModule::SetAccount(const std::string& id, const std::string& name) {
-    QuibPlugin::QuibGameCenter::CurUid = id;
+    QuibPlugin::QuibGameCenter::SetAccount(id, name);
     AnalyticsSdk::Ins().SetAccount(id, name);
 }
 

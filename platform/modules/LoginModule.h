@@ -1,6 +1,9 @@
 #pragma once
 // LoginModule: the account login. It keeps the login data of the plug-in's initialisation reply and
-// listens for the native log-out event. Owned by the client. Main thread only.
+// listens for the native log-out event. With the publisher's user centre in use (the native
+// configuration's UseKesto, or a user name stored by an earlier login) start-up waits for the
+// automatic user-centre login, whose result (null when it failed) replaces the login data. Owned by
+// the client. Main thread only.
 #include "foundation/json/JObject.h"
 #include "platform/client/BaseModule.h"
 #include "platform/native/NativeDelegate.h"
@@ -14,7 +17,7 @@ public:
     // The login data of the native initialisation reply; null when it had none.
     QuibPlugin::Data::Json::JObjectPtr LoginData;
 
-    // Registers the log-out listener, then calls `cb`.
+    // Registers the log-out listener, logs in to the user centre when it is in use, then calls `cb`.
     void Init(InitCallback cb) override;
     void Ready() override {}
     void Destroy() override {}

@@ -62,8 +62,10 @@ TEST_F(ChainTest, WaitsForTheNativeReplyThenRunsEveryModuleInOrder) {
 
     plugin->Answer(1, kInitReply);
 
-    const std::vector<std::string> chain{"setCallback(<receiver>)", "init(1)",          "getZemAppID()",
-                                         "getChannelName()",        "getDeviceID()",    "cleanNotification()"};
+    // The analytics module starts the game centre first, whose configuration event builds the
+    // feedback address with the device id; the SDK session and the account come after it.
+    const std::vector<std::string> chain{"setCallback(<receiver>)", "init(1)",          "getDeviceID()",
+                                         "getZemAppID()",           "getChannelName()", "cleanNotification()"};
     ASSERT_TRUE(seen.ran);
     EXPECT_FALSE(seen.initedDuring);
     EXPECT_TRUE(seen.endLogged);
@@ -193,8 +195,10 @@ TEST_F(ChainTest, RestartTearsEverythingDownAndANewClientStartsAfresh) {
     EXPECT_TRUE(Client::IsInited());
     // The new delegate counts from 1 again.
     EXPECT_EQ(plugin->CallTexts()[1], "init(1)");
-    QuibPlugin::QuibGameCenter::DeliverConfig(nullptr);
+    // The game centre's start raised its configuration once; the delivery raises it once more.
     EXPECT_EQ(changes, 1);
+    QuibPlugin::QuibGameCenter::DeliverConfig(nullptr);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(ChainTest, TheDesktopStandInFinishesTheStartUpOnTheNextFrame) {

@@ -10,6 +10,7 @@
 #include "foundation/security/PlayerPrefsAES.h"
 #include "platform/modules/LoginModule.h"
 #include "platform/native/NativeBackPress.h"
+#include "platform/modules/QuibGameCenter.h"
 #include "tests/platform/PlatformTestSupport.h"
 
 namespace {
@@ -26,6 +27,8 @@ protected:
     NativeModuleTest() {
         client = StartClient();
         native = client->Native;
+        // The game centre's report would ask the plug-in for the package and device data.
+        QuibPlugin::QuibGameCenter::NetworkReachable() = [] { return false; };
         plugin->Clear();
     }
     Client* client = nullptr;

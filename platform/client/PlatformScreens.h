@@ -1,0 +1,24 @@
+#pragma once
+// PlatformScreens: the few screens the platform layer shows (a toast, the busy indicator), which the
+// UI layer above provides. The composition root installs the functions in the world; without them
+// the text is logged and the busy indicator is skipped. Main thread only.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace GameClient {
+
+struct PlatformScreens {
+    std::function<void(const std::string& text)> toast;
+    std::function<void()> showBusy;
+    std::function<void()> hideBusy;
+
+    static PlatformScreens& Get();
+    static void Toast(const std::string& text);
+    // The localized text of `key`, as a toast.
+    static void ToastKey(std::string_view key);
+    static void ShowBusy();
+    static void HideBusy();
+};
+
+}  // namespace GameClient
