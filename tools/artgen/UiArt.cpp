@@ -161,6 +161,22 @@ Canvas CircleButton() {
     return c;
 }
 
+// The remote-control focus indicator: a bright double ring with corner ticks, unlike any button face
+// and unlike the guide's pointing hand.
+Canvas FocusRing() {
+    Canvas c(160, 160);
+    const ColorF glow = ColorF::Hex(0x35E0FF);
+    c.Fill(Shape::Ring({80, 80}, 78, 62), Paint::Radial({80, 80}, 78, ColorF{0.2f, 0.9f, 1, 0.0f}, ColorF{0.2f, 0.9f, 1, 0.55f}));
+    c.Fill(Shape::Ring({80, 80}, 72, 64), Paint::Solid(glow));
+    c.Fill(Shape::Ring({80, 80}, 69, 66), Paint::Solid(ColorF{1, 1, 1, 0.9f}));
+    for (int k = 0; k < 4; ++k) {
+        const float a = 0.785398f + 1.570796f * static_cast<float>(k);
+        c.Fill(Shape::Arc({80, 80}, 79, 60, a - 0.2f, a + 0.2f), Paint::Solid(ColorF{1, 1, 1, 1}));
+    }
+    c.Outline(2.0f, kInk);
+    return c;
+}
+
 Canvas TopBar(SpriteMeta& meta) {
     Canvas c(160, 64);
     const ColorF base = ColorF::Hex(0x24324A);
@@ -192,6 +208,7 @@ void UiArt::Write(ResourceWriter& out) {
     out.WriteSprite("Sprites/UI/ButtonBlue", Button(ColorF::Hex(0x3D8BF2), meta), meta);
     out.WriteSprite("Sprites/UI/CircleButton", CircleButton());
     out.WriteSprite("Sprites/UI/TopBar", TopBar(meta), meta);
+    out.WriteSprite("Sprites/UI/FocusRing", FocusRing());
 }
 
 }  // namespace artgen

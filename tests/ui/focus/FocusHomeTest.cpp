@@ -128,20 +128,22 @@ TEST_F(FocusHomeTest, TheIndicatorIsDrawnOnTheFocusedButton) {
     EXPECT_TRUE(std::filesystem::exists(file));
     if (const char* out = std::getenv("SKY_FOCUS_PICTURE"))
         std::filesystem::copy_file(file, out, std::filesystem::copy_options::overwrite_existing);
-    // The finger's tip points at the button's centre: its body lies below and to the right of it.
+    // The ring is drawn around the button's centre, and not over its middle.
     FocusFinger::Ins()->gameObject()->SetActive(false);
     Frames(1);
     std::vector<uint32_t> without;
     ASSERT_TRUE(device->ReadPixels(without, w, h));
     const engine::Vector3 c = FocusManager::Existing()->CurrentFocusItem->GetFocusPos(false);
-    int changed = 0;
-    for (int dy = 0; dy < 40; ++dy)
-        for (int dx = 0; dx < 40; ++dx) {
-            const int x = static_cast<int>(c.x) + dx, y = h - 1 - (static_cast<int>(c.y) - dy);
+    int ring = 0, middle = 0;
+    for (int dy = -50; dy <= 50; ++dy)
+        for (int dx = -50; dx <= 50; ++dx) {
+            const int x = static_cast<int>(c.x) + dx, y = h - 1 - (static_cast<int>(c.y) + dy);
             if (x < 0 || y < 0 || x >= w || y >= h) continue;
-            changed += withFinger[static_cast<size_t>(y) * w + x] != without[static_cast<size_t>(y) * w + x];
+            const bool differs = withFinger[static_cast<size_t>(y) * w + x] != without[static_cast<size_t>(y) * w + x];
+            (dx * dx + dy * dy < 20 * 20 ? middle : ring) += differs;
         }
-    EXPECT_GT(changed, 200) << "the indicator is drawn at the focused button";
+    EXPECT_GT(ring, 500) << "the indicator is drawn around the focused button";
+    EXPECT_EQ(middle, 0) << "the button's face stays visible";
     tw.reset();
 }
 
