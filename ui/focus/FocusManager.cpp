@@ -136,8 +136,9 @@ engine::Routine FocusManager::UpdateListNextFrame() {
 }
 
 void FocusManager::Focus(FocusItem* item) {
+    // By identity: a focused item destroyed since still has to hand the focus over to none.
+    if (CurrentFocusItem == engine::Ref<FocusItem>(item)) return;
     FocusItem* old = CurrentFocusItem.get();
-    if (old == item) return;
     if (old) old->OnLostFocuse();
     CurrentFocusItem = item;
     if (item) item->OnFocused();
