@@ -30,6 +30,7 @@ std::string Usage() {
            "  --seed N            the random seed, so that a scripted run plays the same way each time\n"
            "  --resources DIR     the game's resources folder\n"
            "  --log-level LEVEL   debug, info, warning, error or off (default info)\n"
+           "  --game-center-url U the game-centre service (update checks, patches), http(s)://host[:port]\n"
            "  --help              this text\n";
 }
 
@@ -97,6 +98,14 @@ ParseResult ParseArgs(const std::vector<std::string>& args) {
             }
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+        } else if (a == "--game-center-url") {
+            if (!value(v)) return r;
+            while (!v.empty() && v.back() == '/') v.pop_back();
+            if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
+                r.error = "--game-center-url takes an http:// or https:// address, not \"" + v + "\"";
+                return r;
+            }
+            o.gameCenterUrl = v;
         } else if (a == "--log-level") {
             if (!value(v)) return r;
             if (!engine::Log::ParseLevel(v, o.logLevel)) {

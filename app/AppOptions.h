@@ -23,6 +23,7 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    std::string gameCenterUrl;       // empty: the built-in game-centre address
     bool help = false;
 };
 

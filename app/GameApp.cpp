@@ -24,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptInputSource.h"
 #include "engine/input/SdlInputSource.h"
+#include "engine/net/WebRequest.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderDevice.h"
@@ -37,6 +38,7 @@
 #include "foundation/localization/LString.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "game/GameTypes.h"
+#include "platform/modules/QuibGameCenter.h"
 #include "platform/native/DesktopPlatform.h"
 #include "ui/widgets/CommonTip.h"
 
@@ -194,6 +196,10 @@ engine::RenderSystem& InstallModules(engine::World& world, const engine::DataFol
         return c ? engine::Vector2(c->ScreenToWorldPoint({s.x, s.y, 0})) : s;
     });
     game::ConfigureWorld(world);
+    // Headless frames run as fast as they can: an open transfer gets up to one frame of real time per
+    // frame, so that game time and network time stay comparable and loopback answers arrive.
+    if (o.headless) engine::net::Pump().SetIdleWait(kHeadlessFrameSeconds);
+    if (!o.gameCenterUrl.empty()) QuibPlugin::QuibGameCenter::BASE_URL = o.gameCenterUrl;
     return rendering;
 }
 
