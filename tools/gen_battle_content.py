@@ -12,7 +12,41 @@ GOLD = [1, 0.92, 0.45, 1]
 DARK_TEXT = [0.35, 0.18, 0, 1]
 
 
+# The text-table key of each translated label, by its path in the template.
+TEXT_KEYS = {
+    "UI/Cells/PlaneCell": {"PlaneCell/Level": "PlaneCell_Level", "PlaneCell/Stats/Control/Name": "PlaneCell_Control",
+                           "PlaneCell/Stats/Harm/Name": "PlaneCell_Damage"},
+    "UI/ChoosePlaneDialog": {"ChoosePlaneDialog/Panel/Title": "ChoosePlaneDialog_Title",
+                             "ChoosePlaneDialog/Panel/Choose/Label": "ChoosePlaneDialog_Choose",
+                             "ChoosePlaneDialog/Panel/Try/Label": "ChoosePlaneDialog_Try"},
+    "UI/DisPlayLevelDialog": {"DisPlayLevelDialog/Top/Panel/Title": "DisPlayLevelDialog_Title",
+                              "DisPlayLevelDialog/Bottom/Play/Label": "DisPlayLevelDialog_Play",
+                              "DisPlayLevelDialog/Bottom/Plane/Label": "DisPlayLevelDialog_Planes",
+                              "DisPlayLevelDialog/Bottom/Back/Label": "DisPlayLevelDialog_Home"},
+    "UI/LuckyPrizeDialog": {"LuckyPrizeDialog/Panel/Title": "LuckyPrizeDialog_Title",
+                            "LuckyPrizeDialog/Panel/Close/Label": "LuckyPrizeDialog_Collect"},
+    "UI/OverDialog": {"OverDialog/Panel/Win": "OverDialog_Win", "OverDialog/Panel/Lose": "OverDialog_Lose",
+                      "OverDialog/Panel/Lucky/Label": "OverDialog_Lucky", "OverDialog/Panel/Back/Label": "OverDialog_Continue"},
+    "UI/PlayHelp1": {"PlayHelp1/Panel/Title": "PlayHelp1_Title", "PlayHelp1/Panel/Text": "PlayHelp1_Text"},
+    "Scenes/Play": {"Play/Canvas/Hud/PauseTip": "PlayHud_PauseTip", "Play/Canvas/Hud/UpWeapon/Label": "PlayHud_Boost"},
+}
+
+
+def add_text_keys(obj, keys, path=""):
+    if not isinstance(obj, dict) or "name" not in obj:
+        return
+    path = path + "/" + obj["name"] if path else obj["name"]
+    if path in keys:
+        obj["components"].append({"type": "TextLocalizedHelper", "Key": keys.pop(path)})
+    for child in obj.get("children", []) + obj.get("objects", []):
+        add_text_keys(child, keys, path)
+
+
 def write(path, key, body):
+    keys = dict(TEXT_KEYS.get(path, {}))
+    add_text_keys(body, keys)
+    if keys:
+        sys.exit(f"{path}: no label at {', '.join(keys)}")
     full = os.path.join(ROOT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
@@ -233,7 +267,8 @@ def lucky_prize_dialog():
 
 
 def play_help():
-    body = panel("Panel", rect(size=(900, 560), pos=(0, -300)), (0.05, 0.1, 0.25, 0.85), children=[
+    # Above the waiting plane and its circle.
+    body = panel("Panel", rect(size=(900, 560), pos=(0, 250)), (0.05, 0.1, 0.25, 0.85), children=[
         label("Title", "How to fly", 64, GOLD, r=rect(anchor=(0.5, 1), size=(800, 100), pos=(0, -30), pivot=(0.5, 1))),
         node("Finger", [rect(size=(140, 140), pos=(-300, -40)), image("Sprites/Finger", preserveAspect=True)]),
         label("Text", "Hold and drag to steer.\nLift your finger to slow time.", 44, WHITE, "MiddleLeft",
@@ -310,10 +345,10 @@ def hud():
     top = node("Top", [rect(anchor=(0.5, 1), size=(1080, 190), pos=(0, 0), pivot=(0.5, 1))], [
         node("Bar", [stretch(), image("Sprites/UI/TopBar", [1, 1, 1, 0.9], sliced=True)]),
         label("Score", "Score:0", 44, WHITE, "MiddleLeft", rect(anchor=(0, 1), size=(420, 70), pos=(40, -45), pivot=(0, 0.5))),
-        node("Coin", [rect(anchor=(1, 1), size=(330, 76), pos=(-380, -45), pivot=(0, 0.5)),
+        node("Coin", [rect(anchor=(1, 1), size=(280, 76), pos=(-530, -45), pivot=(0, 0.5)),
                       image("Sprites/UI/Panel", [0.05, 0.1, 0.25, 0.65], sliced=True)], [
             node("Icon", [rect(anchor=(0, 0.5), size=(64, 64), pos=(38, 0)), image("Sprites/Coin", preserveAspect=True)]),
-            label("Value", "0", 38, GOLD, "MiddleLeft", rect(anchor=(0, 0.5), size=(240, 70), pos=(80, 0), pivot=(0, 0.5)))]),
+            label("Value", "0", 38, GOLD, "MiddleLeft", rect(anchor=(0, 0.5), size=(190, 70), pos=(80, 0), pivot=(0, 0.5)))]),
         node("Diamond", [rect(anchor=(1, 1), size=(200, 76), pos=(-30, -45), pivot=(1, 0.5)),
                          image("Sprites/UI/Panel", [0.05, 0.1, 0.25, 0.65], sliced=True)], [
             node("Icon", [rect(anchor=(0, 0.5), size=(58, 58), pos=(38, 0)), image("Sprites/Diamond", preserveAspect=True)]),
@@ -348,7 +383,7 @@ def hud():
                        node("Cost", [rect(size=(120, 80), pos=(140, 0))], [
                            node("Icon", [rect(size=(44, 44), pos=(-30, 0)), image("Sprites/Diamond", preserveAspect=True)]),
                            label("Value", "3", 44, DARK_TEXT, r=rect(size=(60, 60), pos=(22, 0)))])])
-    tip = label("PauseTip", "Touch to continue", 52, WHITE, r=rect(size=(900, 90), pos=(0, -520)))
+    tip = label("PauseTip", "Touch to continue", 52, WHITE, r=rect(size=(900, 90), pos=(0, 200)))
     tip["active"] = False
     return node("Hud", [stretch(), {"type": "UITopScore", "scoreText": "Canvas/Hud/Top/Score",
                                     "coinText": "Canvas/Hud/Top/Coin/Value", "CoinIcon": "Canvas/Hud/Top/Coin/Icon",
@@ -403,7 +438,9 @@ def play_scene():
                        "components": [{"type": "SpriteRenderer", "sprite": "Sprites/White", "color": "#0A0F1E00",
                                        "sortingLayerName": "UI", "sortingOrder": 0}]}]},
         {"name": "PlayerWaitCircle", "components": [{"type": "PlayerWaitCircle", "waitCircle": "PlayerWaitCircle/Circle"}],
-         "children": [{"name": "Circle", "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Battle/WaitCircle",
+         # Under the plane where its fly-in ends, as the first touch finds it.
+         "children": [{"name": "Circle", "localPosition": [0, -3.1, 0],
+                       "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Battle/WaitCircle",
                                                           "color": "#FFFFFFC0", "sortingLayerName": "UI",
                                                           "sortingOrder": 1}]}]},
         {"name": "PlayerHpController", "components": [{"type": "PlayerHpController", "hpObj": "Canvas/Hud/Hp",

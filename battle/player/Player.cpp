@@ -108,8 +108,14 @@ void Player::Init(const GameClient::PlayerData& data) {
     _data = data;
     if (engine::UITweener* move = flyInMove.get()) move->PlayForward();
     engine::Ref<Player> self(this);
+    // Ready for the first touch: the circle that asks for it and, in the first battles, the help.
+    // Nothing else in the scene marks this moment, so the plane starts both itself.
     auto ready = [self] {
-        if (Player* p = self.get()) p->isGameInit = true;
+        Player* p = self.get();
+        if (!p) return;
+        p->isGameInit = true;
+        if (PlayerWaitCircle* c = PlayerWaitCircle::Ins()) c->ShowWaitCircleByBegin();
+        p->CheckHelp();
     };
     if (engine::UITweener* scale = flyInScale.get()) {
         scale->SetOnFinished(ready);

@@ -32,8 +32,8 @@ class BattleSceneTest : public home_scene_test::HomeSceneTest {
 protected:
     // Home booted, the record set up for a battle at newest level `playLevel`, and the Battle button
     // tapped: scene "Play" is loaded and its level dialog open.
-    void BootBattle(int playLevel = 1) {
-        Boot();
+    void BootBattle(int playLevel = 1, engine::RenderDevice* device = nullptr) {
+        Boot(device);
         GameData* data = GameData::Ins();
         ASSERT_NE(data, nullptr);
         data->ExploreHelp = true;
