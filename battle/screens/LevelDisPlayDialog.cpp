@@ -7,6 +7,7 @@
 
 #include "battle/player/Player.h"
 #include "battle/screens/ChoosePlaneDialog.h"
+#include "battle/screens/PlayHelpDialog.h"
 #include "battle/session/GameManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -193,7 +194,10 @@ void LevelDisPlayDialog::OnUIShow(const QuibUI::ShowArgs& args) {
     } else {
         engine::Ref<LevelDisPlayDialog> self(this);
         Timer::Schedule(this, 0.3f, [self] {
-            if (LevelDisPlayDialog* d = self.get()) d->_canShowDialog = true;
+            LevelDisPlayDialog* d = self.get();
+            if (!d || !d->isActiveAndEnabled()) return;
+            if (!PlayHelpDialog::IsShow()) PlayHelpDialog::Show();
+            d->_canShowDialog = true;
         });
     }
 }
@@ -214,6 +218,10 @@ void LevelDisPlayDialog::OnApplicationPause(bool paused) {
 void LevelDisPlayDialog::OnPlayClick() {
     GameData* data = GameData::Ins();
     if (!data) return;
+    if (PlayHelpDialog::IsShow()) {
+        data->PlayHelp = true;
+        if (UI::ModMenu* menu = UI::ModMenu::Ins()) menu->Back(true);
+    }
     if (data->RestStrength() < costStrengthOneTime) {
         CommonTip::Show(LocalizedUtil::t("NoEnoughEnergy"));
         return;

@@ -4,6 +4,7 @@
 #include "battle/drops/MagnetController.h"
 #include "battle/drops/PlayerBuffManager.h"
 #include "battle/player/PauseMask.h"
+#include "battle/player/PlayHelp.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerHpController.h"
 #include "battle/player/PlayerWaitCircle.h"
@@ -12,6 +13,7 @@
 #include "battle/screens/LevelDisPlayDialog.h"
 #include "battle/screens/LuckyPrizeDialog.h"
 #include "battle/screens/OverDialog.h"
+#include "battle/screens/PlayHelpDialog.h"
 #include "battle/screens/UITopScore.h"
 #include "battle/session/GameManager.h"
 #include "battle/session/ModPlayer.h"
@@ -105,6 +107,11 @@ void RegisterBattleSessionTypes() {
         .Field("circleFrame", &LevelItemCell::circleFrame)
         .Field("lockObj", &LevelItemCell::lockObj)
         .Field("bossObj", &LevelItemCell::bossObj);
+    reg.Class<PlayHelp>("PlayHelp").Base<engine::MonoBehaviour>().Field("content", &PlayHelp::content);
+    reg.Class<PlayHelpDialog>("PlayHelpDialog")
+        .Base<QuibUI::UIBehaviour>()
+        .Field("finger", &PlayHelpDialog::finger)
+        .Field("blocker", &PlayHelpDialog::blocker);
     reg.Class<LevelDisPlayDialog>("LevelDisPlayDialog")
         .Base<QuibUI::UIBehaviour>()
         .Field("scroller", &LevelDisPlayDialog::scroller)

@@ -1,6 +1,6 @@
 #pragma once
 // AutoMergeHelp: the one-time hand over the auto-merge button ("UI/AutoMergeHelp").
-#include "home/boosts/HelpOverlay.h"
+#include "ui/widgets/HelpOverlay.h"
 
 class AutoMergeHelp : public HelpOverlay<AutoMergeHelp> {
 public:

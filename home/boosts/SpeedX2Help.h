@@ -1,6 +1,6 @@
 #pragma once
 // SpeedX2Help: the one-time hand over the speed-x2 button ("UI/SpeedX2Help").
-#include "home/boosts/HelpOverlay.h"
+#include "ui/widgets/HelpOverlay.h"
 
 class SpeedX2Help : public HelpOverlay<SpeedX2Help> {
 public:

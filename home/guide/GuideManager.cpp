@@ -9,7 +9,8 @@
 #include "home/board/ParkingManager.h"
 #include "home/board/ParkingPlace.h"
 #include "home/board/TutorialStep.h"
-#include "home/boosts/HelpPulse.h"
+#include "ui/widgets/HelpPulse.h"
+#include "ui/widgets/RaycastHole.h"
 #include "ui/framework/HudSpace.h"
 
 namespace {
@@ -34,6 +35,11 @@ void GuideManager::OnAwake() {
     links.guideUpdateAfter = [self](float time) {
         if (GuideManager* g = self.get()) g->UpdateAfter(time);
     };
+    // While the buy step waits only the buy button answers, unless a dialog opened over the screen
+    // or the tutorial is already over (a hand left from before blocks nothing).
+    if (engine::GameObject* r = raycast.get())
+        if (RaycastHole* hole = r->GetComponentInChildren<RaycastHole>(true))
+            hole->passAll = [] { return HomeController::IsDialogShowed() || Vorlash::Utils::IsGuideDone(); };
     HideGuides();
 }
 

@@ -1,7 +1,9 @@
 #include "home/guide/GuideTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "home/guide/Guide.h"
 #include "home/guide/GuideManager.h"
+#include "home/guide/RankHelp.h"
 
 void RegisterGuideTypes() {
     engine::TypeRegistry& reg = engine::TypeRegistry::Get();
@@ -19,4 +21,12 @@ void RegisterGuideTypes() {
         .Field("combatStart", &GuideManager::combatStart)
         .Field("combatEnd", &GuideManager::combatEnd)
         .Field("combatHand", &GuideManager::combatHand);
+    reg.Class<RankHelp>("RankHelp").Base<QuibUI::UIBehaviour>().Field("finger", &RankHelp::finger);
+    reg.Class<Guide>("Guide")
+        .Base<engine::MonoBehaviour>()
+        .Field("guideType", &Guide::type)
+        .Field("content", &Guide::content)
+        .Field("autoHideAfterTime", &Guide::autoHideAfterTime)
+        .Method("Show", &Guide::Show)
+        .Method("Done", &Guide::Done);
 }

@@ -10,7 +10,7 @@ dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
 # Design-resolution points (1080x1920, y down).
-more="86 340"; shop="84 498"; spin="84 965"; settings="84 1121"; plus="1042 86"; trophy="539 1371"
+more="86 340"; shop="84 498"; spin="84 965"; settings="84 1121"; plus="1042 86"; trophy="539 1371"; buy="540 1800"
 
 tap() { echo "$1 down $2"; echo "$(($1 + 2)) up $2"; }
 escape() { echo "$1 key down Escape"; echo "$(($1 + 2)) key up Escape"; }
@@ -19,7 +19,8 @@ escape() { echo "$1 key down Escape"; echo "$(($1 + 2)) key up Escape"; }
 check() {
     local name=$1 screen=$2; shift 2
     local script="$dir/$name.txt" last=0
-    : > "$script"
+    # The tutorial's first step lets only the buy button answer: two purchases end it.
+    { tap 6 "$buy"; tap 16 "$buy"; } > "$script"
     for step in "$@"; do
         local f=${step%%:*} p=${step#*:}
         tap "$f" "$p" >> "$script"

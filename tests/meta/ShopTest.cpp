@@ -86,7 +86,11 @@ TEST(ShopBuffOffers, PricesAndShownPercentPerLevel) {
 
 class ShopSceneTest : public home_scene_test::HomeSceneTest {
 protected:
-    ShopSceneTest() { Boot(); }
+    // A player past the tutorial (its first step lets only the buy button answer).
+    ShopSceneTest() {
+        Boot();
+        GameData::Ins()->CombatHelp = true;
+    }
 
     void TapHud(const char* path) {
         HomeController* home = HomeController::Ins();
@@ -96,6 +100,9 @@ protected:
         Tap(t);
     }
     void OpenShop() {
+        // The day's sign-in opens by itself half a second into a start of a player past the tutorial.
+        Seconds(1.0);
+        CloseDialogs();
         PackButton* pack = PackButton::Ins();
         ASSERT_NE(pack, nullptr);
         TapHud("Pack/PackBtn");

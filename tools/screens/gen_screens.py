@@ -6,6 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import guide  # noqa: E402
 import hud  # noqa: E402
 import offers  # noqa: E402
 import settings  # noqa: E402
@@ -20,3 +21,4 @@ if __name__ == "__main__":
     settings.write_all(ROOT)
     spin.write_all(ROOT)
     hud.patch(ROOT)
+    guide.write_all(ROOT)

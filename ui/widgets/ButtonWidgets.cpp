@@ -11,6 +11,7 @@
 #include "ui/widgets/CurrencyRuby.h"
 #include "ui/widgets/MyButton.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/RaycastHole.h"
 #include "ui/widgets/TabBehaviour.h"
 #include "ui/widgets/TabBtn.h"
 #include "ui/widgets/ToggleButton.h"
@@ -43,6 +44,7 @@ void RegisterButtonWidgets() {
         .Field("button", &CButton::button)
         .Field("buttonText", &CButton::buttonText)
         .Field("isActive", &CButton::isActive);
+    r.Class<RaycastHole>("RaycastHole").Base<MonoBehaviour>().Field("hole", &RaycastHole::hole);
     r.Class<ToggleButton>("ToggleButton")
         .Base<MonoBehaviour>()
         .Field("on", &ToggleButton::on)

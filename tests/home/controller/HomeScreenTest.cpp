@@ -356,6 +356,7 @@ TEST_F(HomeScreenTest, BattleCoinsFlyToTheCounterAtTheNextHomeStart) {
 TEST_F(HomeScreenTest, BuyingMergingAndKillingPlayTheirSounds) {
     GameData* data = GameData::Ins();
     data->BuyHelp2 = true;
+    data->CombatHelp = true;  // past the tutorial: its first buy step would let only the buy button answer
     ASSERT_NE(Sound::Ins(), nullptr);
     ASSERT_NE(GamingSoundController::Ins(), nullptr);
     for (int i = 0; i < 4; ++i) Tap(kBuy);
@@ -505,6 +506,7 @@ TEST_F(HomeScreenTest, PackButtonUnfoldsToItsSlotsAndIgnoresClicksWhileMoving) {
 // button and its label lie on the screen and clear of the others, a tap anywhere on a disc reaches
 // that button, each shows a picture of its own, and each label fits on one line.
 TEST_F(HomeScreenTest, HudSideButtonsAreVisibleReachableAndPictured) {
+    GameData::Ins()->CombatHelp = true;  // a player past the tutorial, whose first step blocks the HUD
     PackButton* pack = PackButton::Ins();
     ASSERT_NE(pack, nullptr);
     Tap("Pack/PackBtn");

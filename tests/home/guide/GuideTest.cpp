@@ -9,6 +9,9 @@
 
 #include "data/economy/Utils.h"
 #include "data/record/GameData.h"
+#include "engine/ui/RectTransform.h"
+#include "home/audio/MusicButton.h"
+#include "home/board/PackButton.h"
 #include "home/guide/GuideManager.h"
 #include "platform/modules/AnalyticsSdk.h"
 #include "tests/home/controller/HomeSceneTest.h"
@@ -108,6 +111,60 @@ TEST_F(GuideTest, OnlyTheLastOfCloseRequestsPicksAStepAndNoneWhileADialogIsOpen)
     CloseDialogs();
     Seconds(0.35);
     EXPECT_EQ(g->ShowGuide, 1);
+}
+
+// While the first buy step waits, the buy button alone answers: the HUD's other buttons and the
+// board take no touch, a dialog opened over the screen still does; the step over, all answer again.
+TEST_F(GuideTest, WhileTheBuyStepWaitsOnlyTheBuyButtonAnswers) {
+    Boot();
+    Seconds(0.4);
+    ASSERT_EQ(Step(), 1);
+    HomeController* home = HomeController::Ins();
+    auto tapMiddle = [this](engine::Transform* t) {
+        auto* r = dynamic_cast<engine::RectTransform*>(t);
+        ASSERT_NE(r, nullptr);
+        const engine::Vector2 c = r->WorldRect().center();
+        PointerAt(c, true);
+        PointerAt(c, false);
+    };
+    tapMiddle(home->transform()->Find("Pack/PackBtn"));
+    Seconds(1.0);
+    EXPECT_FALSE(PackButton::Ins()->isOpen()) << "the side column stays folded";
+    TapBuy();
+    Seconds(0.5);
+    ASSERT_EQ(LevelAt(0), 1);
+    EXPECT_EQ(Step(), 1);
+    // The bought plane cannot be dragged onto a combat place.
+    const engine::Vector2 a = PlaceOnScreen(0), b = PlaceOnScreen(10);
+    PointerAt(a, true);
+    MoveTo(b);
+    PointerAt(b, false);
+    Seconds(1.0);
+    EXPECT_EQ(LevelAt(0), 1);
+    EXPECT_EQ(LevelAt(10), 0);
+    EXPECT_FALSE(GameData::Ins()->CombatHelp1);
+
+    // A dialog over the screen answers (its switch flips), then closes by the back key.
+    ASSERT_TRUE(UI::ModMenu::Ins()->Overlay(std::vector<std::string>{"UI/AlphaBG", "UI/SettingDialog"}));
+    Frames(3);
+    engine::GameObject* settings = engine::GameObject::Find("SettingDialog");
+    ASSERT_NE(settings, nullptr);
+    auto* sound = settings->transform()->Find("Panel/Sound/Switch")->gameObject()->GetComponent<MusicButton>();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(sound->isOn());
+    tapMiddle(sound->transform());
+    Frames(2);
+    EXPECT_FALSE(sound->isOn());
+    CloseDialogs();
+    EXPECT_EQ(Step(), 1) << "the buy step waits on";
+
+    TapBuy();
+    EXPECT_EQ(Step(), 0);
+    Seconds(0.4);
+    ASSERT_EQ(Step(), 2);
+    tapMiddle(home->transform()->Find("Pack/PackBtn"));
+    Seconds(1.0);
+    EXPECT_TRUE(PackButton::Ins()->isOpen()) << "past the buy step the HUD answers again";
 }
 
 }  // namespace

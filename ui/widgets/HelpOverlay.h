@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
-#include "home/boosts/HelpPulse.h"
+#include "ui/widgets/HelpPulse.h"
 #include "ui/framework/ModMenu.h"
 #include "ui/framework/UIBehaviour.h"
 
