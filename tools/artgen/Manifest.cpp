@@ -33,7 +33,7 @@ std::vector<std::string> SingleSpritePaths() {
         "Sprites/Battle/MagnetRing", "Sprites/UI/Lock", "Sprites/UI/BossMark", "Sprites/UI/ArrowLeft",
         "Sprites/UI/ArrowRight", "Sprites/UI/Heart", "Sprites/UI/Energy", "Sprites/UI/BonusStar",
         "Sprites/UI/Star", "Sprites/UI/Tick", "Sprites/UI/ButtonGrey", "Sprites/UI/Glow", "Sprites/UI/Bar",
-        "Sprites/UI/FocusRing",
+        "Sprites/UI/FocusFrame",
     };
     for (const std::string& p : HudIconArt::SpritePaths()) paths.push_back(p);
     for (const std::string& p : MetaArt::SpritePaths()) paths.push_back(p);

@@ -161,19 +161,24 @@ Canvas CircleButton() {
     return c;
 }
 
-// The remote-control focus indicator: a bright double ring with corner ticks, unlike any button face
-// and unlike the guide's pointing hand.
-Canvas FocusRing() {
-    Canvas c(160, 160);
+// The remote-control focus indicator: a bright double frame with white corners, sliced so that it
+// fits any button; unlike any button face and unlike the guide's pointing hand.
+Canvas FocusFrame(SpriteMeta& meta) {
+    Canvas c(112, 112);
+    // A band between two rounded rectangles; the middle stays empty so the button's face shows.
+    auto band = [](float inset, float width, float radius) {
+        Shape s = Shape::RoundedRect(inset, inset, 112 - 2 * inset, 112 - 2 * inset, radius);
+        Shape inner = Shape::RoundedRect(inset + width, inset + width, 112 - 2 * (inset + width),
+                                         112 - 2 * (inset + width), radius - width);
+        for (const Contour& k : inner.contours()) s.AddHole(k);
+        return s;
+    };
     const ColorF glow = ColorF::Hex(0x35E0FF);
-    c.Fill(Shape::Ring({80, 80}, 78, 62), Paint::Radial({80, 80}, 78, ColorF{0.2f, 0.9f, 1, 0.0f}, ColorF{0.2f, 0.9f, 1, 0.55f}));
-    c.Fill(Shape::Ring({80, 80}, 72, 64), Paint::Solid(glow));
-    c.Fill(Shape::Ring({80, 80}, 69, 66), Paint::Solid(ColorF{1, 1, 1, 0.9f}));
-    for (int k = 0; k < 4; ++k) {
-        const float a = 0.785398f + 1.570796f * static_cast<float>(k);
-        c.Fill(Shape::Arc({80, 80}, 79, 60, a - 0.2f, a + 0.2f), Paint::Solid(ColorF{1, 1, 1, 1}));
-    }
+    c.Fill(band(2, 13, 36), Paint::Solid(ColorF{0.2f, 0.9f, 1, 0.35f}));
+    c.Fill(band(5, 9, 33), Paint::Solid(glow));
+    c.Fill(band(8, 3, 30), Paint::Solid(ColorF{1, 1, 1, 1}));
     c.Outline(2.0f, kInk);
+    meta.border = {40, 40, 40, 40};
     return c;
 }
 
@@ -208,7 +213,7 @@ void UiArt::Write(ResourceWriter& out) {
     out.WriteSprite("Sprites/UI/ButtonBlue", Button(ColorF::Hex(0x3D8BF2), meta), meta);
     out.WriteSprite("Sprites/UI/CircleButton", CircleButton());
     out.WriteSprite("Sprites/UI/TopBar", TopBar(meta), meta);
-    out.WriteSprite("Sprites/UI/FocusRing", FocusRing());
+    out.WriteSprite("Sprites/UI/FocusFrame", FocusFrame(meta), meta);
 }
 
 }  // namespace artgen

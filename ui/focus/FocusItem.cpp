@@ -88,14 +88,16 @@ bool FocusItem::IsActive() const {
     return gameObject()->activeInHierarchy() && enabled() && isActive;
 }
 
-Vector3 FocusItem::GetFocusPos(bool ignorePos) const {
-    const engine::RectTransform* rect = nullptr;
+const engine::RectTransform* FocusItem::FocusRect(bool ignorePos) const {
     if (const engine::RectTransform* forced = ForceFocusPos.get();
         forced && forced->gameObject()->activeInHierarchy() && !ignorePos)
-        rect = forced;
-    if (!rect) rect = dynamic_cast<const engine::RectTransform*>(transform());
+        return forced;
+    return dynamic_cast<const engine::RectTransform*>(transform());
+}
+
+Vector3 FocusItem::GetFocusPos(bool ignorePos) const {
     Vector3 centre = transform()->position();
-    if (rect) {
+    if (const engine::RectTransform* rect = FocusRect(ignorePos)) {
         std::array<Vector3, 4> corners;
         rect->GetWorldCorners(corners);
         centre = (corners[0] + corners[2]) * 0.5f;

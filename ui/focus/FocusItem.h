@@ -66,6 +66,9 @@ public:
     virtual void SetIsActive(bool value) { isActive = value; }
     // The centre of its rect (ForceFocusPos's when set and active, unless `ignorePos`) plus OffsetPos.
     virtual engine::Vector3 GetFocusPos(bool ignorePos) const;
+    // The rect that stands for it (ForceFocusPos when set and active, unless `ignorePos`); null when
+    // its object has no rect.
+    const engine::RectTransform* FocusRect(bool ignorePos) const;
     // The neighbour in `dir`; itself when there is none (or without a list).
     virtual FocusItem* Get(FocusDirType dir, const FocusList* list);
     virtual FocusItem* Search(engine::Vector3 dir, const FocusList& list);

@@ -1,6 +1,8 @@
 #include "ui/focus/FocusManager.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -264,6 +266,21 @@ void FocusFinger::LateUpdate() {
         item->UseLerpEffect = true;
     }
     t->SetPosition(p);
+    FitTo(*item);
+}
+
+void FocusFinger::FitTo(const FocusItem& item) {
+    engine::RectTransform* t = traContent.get();
+    const engine::RectTransform* rect = item.FocusRect(false);
+    if (!t || !rect) return;
+    std::array<engine::Vector3, 4> corners;
+    rect->GetWorldCorners(corners);
+    const engine::Vector3 scale = t->lossyScale();
+    if (scale.x == 0 || scale.y == 0) return;
+    const engine::Vector2 want{(corners[2].x - corners[0].x) / scale.x + kFrameMargin,
+                               (corners[2].y - corners[0].y) / scale.y + kFrameMargin};
+    const engine::Vector2 now = t->sizeDelta();
+    if (std::abs(now.x - want.x) > 0.5f || std::abs(now.y - want.y) > 0.5f) t->SetSizeDelta(want);
 }
 
 // ---- Back, menu and home targets ----

@@ -119,15 +119,21 @@ private:
 };
 
 // The focus indicator: follows the focused item, gliding (15 x the unscaled frame time) when the item
-// asks for it, else jumping there.
+// asks for it, else jumping there. Its frame (traContent) takes the item's size plus kFrameMargin, so
+// one frame fits round and wide buttons alike.
 class FocusFinger : public Singleton<FocusFinger> {
 public:
+    static constexpr float kFrameMargin = 28;
+
     engine::Ref<engine::RectTransform> traContent;
     engine::Ref<FocusItem> _item;
 
     void SetData(FocusItem* item);
     void SetPositionDir(engine::Vector3 pos);
     void LateUpdate() override;
+
+private:
+    void FitTo(const FocusItem& item);
 };
 
 // A back target: the top enabled one answers the back key with a click on its object.

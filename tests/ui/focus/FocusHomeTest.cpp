@@ -40,6 +40,9 @@ protected:
     static std::string Focused() {
         FocusItem* item = FocusManager::Existing()->CurrentFocusItem.get();
         if (!item) return "none";
+        // A grid cell's button by its item index.
+        if (auto* cell = dynamic_cast<QuibPlugin::Focus::FocusGridItem*>(item))
+            return item->name() + "#" + std::to_string(cell->index);
         // The two video buttons are both "Btn": named by their holder.
         return item->name() == "Btn" ? item->transform()->parent()->gameObject()->name() + "/Btn" : item->name();
     }
@@ -84,7 +87,17 @@ TEST_F(FocusHomeTest, ArrowsWalkTheHudButtonsAndEnterPressesTheFocusedOne) {
 
     Key(KeyCode::Return);
     EXPECT_TRUE(HomeController::IsDialogShowed()) << "Enter on the shop button opened the shop";
+    EXPECT_EQ(Focused(), "PlaneTab") << "the dialog's area outranks the HUD's";
+    Key(KeyCode::RightArrow);
+    EXPECT_EQ(Focused(), "BuffTab");
+    Key(KeyCode::DownArrow);
+    auto* cell = dynamic_cast<QuibPlugin::Focus::FocusGridItem*>(FocusManager::Existing()->CurrentFocusItem.get());
+    ASSERT_NE(cell, nullptr) << "down from the tabs: a plane of the list, now " << Focused();
+    const int row = cell->index;
+    Key(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "Buy#" + std::to_string(row + 1)) << "down again: the next plane";
     CloseDialogs();
+    EXPECT_EQ(Focused(), "Shop") << "closed, the focus goes back to the button that opened it";
     Key(KeyCode::UpArrow);
     Key(KeyCode::UpArrow);
     EXPECT_EQ(Focused(), "Rank");
@@ -126,9 +139,11 @@ TEST_F(FocusHomeTest, TheIndicatorIsDrawnOnTheFocusedButton) {
     tw->world->Service<engine::RenderSystem>().RequestScreenshot(file);
     Frames(1);
     EXPECT_TRUE(std::filesystem::exists(file));
-    if (const char* out = std::getenv("SKY_FOCUS_PICTURE"))
-        std::filesystem::copy_file(file, out, std::filesystem::copy_options::overwrite_existing);
-    // The ring is drawn around the button's centre, and not over its middle.
+    // SKY_FOCUS_PICTURES names a folder to keep the pictures in.
+    const char* keep = std::getenv("SKY_FOCUS_PICTURES");
+    if (keep) std::filesystem::copy_file(file, std::filesystem::path(keep) / "focus-hud.png",
+                                         std::filesystem::copy_options::overwrite_existing);
+    // The frame is drawn around the button, and not over its middle.
     FocusFinger::Ins()->gameObject()->SetActive(false);
     Frames(1);
     std::vector<uint32_t> without;
@@ -143,7 +158,23 @@ TEST_F(FocusHomeTest, TheIndicatorIsDrawnOnTheFocusedButton) {
             (dx * dx + dy * dy < 20 * 20 ? middle : ring) += differs;
         }
     EXPECT_GT(ring, 500) << "the indicator is drawn around the focused button";
+    const engine::Vector2 frame = FocusFinger::Ins()->traContent->sizeDelta();
+    const engine::Vector2 button = static_cast<engine::RectTransform*>(
+        FocusManager::Existing()->CurrentFocusItem->transform())->rect().size();
+    EXPECT_NEAR(frame.x, button.x + FocusFinger::kFrameMargin, 1) << "the frame fits the button";
+    EXPECT_NEAR(frame.y, button.y + FocusFinger::kFrameMargin, 1);
     EXPECT_EQ(middle, 0) << "the button's face stays visible";
+
+    FocusFinger::Ins()->gameObject()->SetActive(true);
+    Key(KeyCode::Return);
+    Key(KeyCode::DownArrow);
+    Key(KeyCode::DownArrow);
+    const std::string shop = (dir / "focus-shop.png").string();
+    tw->world->Service<engine::RenderSystem>().RequestScreenshot(shop);
+    Frames(1);
+    EXPECT_TRUE(std::filesystem::exists(shop));
+    if (keep) std::filesystem::copy_file(shop, std::filesystem::path(keep) / "focus-shop.png",
+                                         std::filesystem::copy_options::overwrite_existing);
     tw.reset();
 }
 
