@@ -2,6 +2,7 @@
 
 #include "foundation/core/FoundationCoreTypes.h"
 #include "foundation/localization/FoundationLocalizationTypes.h"
+#include "foundation/rpc/WsClient.h"
 #include "foundation/security/CipherTests.h"
 #include "foundation/update/FoundationUpdateTypes.h"
 #include "foundation/utility/FoundationUtilityTypes.h"
@@ -12,4 +13,5 @@ void RegisterFoundationTypes() {
     QuibPlugin::Localization::RegisterFoundationLocalizationTypes();
     RegisterFoundationUtilityTypes();
     QuibPlugin::Security::RegisterFoundationSecurityTypes();
+    RegisterFoundationRpcTypes();
 }
