@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UIModule.h"
 #include "tests/support/TestWorld.h"
 #include "ui/UiTypes.h"
@@ -266,6 +267,62 @@ TEST_F(FocusManagerTest, AHeldOkRepeatsFifteenTimesASecondAfterADelay) {
         EXPECT_EQ(Clicks(press) - before, c.clicks) << "held " << c.heldFrames << " frames";
         Tick(30);
     }
+}
+
+TEST_F(FocusManagerTest, TheIndicatorJumpsToAChosenItemAndGlidesAfterADirection) {
+    engine::GameObject* holder = engine::CreateUIObject("Finger", nullptr);
+    engine::GameObject* content = engine::CreateUIObject("Content", holder->transform());
+    auto* finger = holder->AddComponent<FocusFinger>();
+    finger->traContent = static_cast<engine::RectTransform*>(content->transform());
+    manager->OnGetFocus = [](FocusItem* i) { FocusFinger::Ins()->SetData(i); };  // as InitFocus sets it
+    engine::GameObject* a = Area("A", 0);
+    Item(a, "One", 100, 100);
+    Item(a, "Two", 500, 100);
+    Settle();
+    EXPECT_NEAR(content->transform()->position().x, 100, 1e-3) << "the first choice is jumped to";
+    Key(KeyCode::RightArrow);
+    // Moved in the frame of the key's release: 15 x 1/60 of the way.
+    EXPECT_NEAR(content->transform()->position().x, 100 + 400 * 0.25f, 1e-2);
+    Tick(60);
+    EXPECT_NEAR(content->transform()->position().x, 500, 0.5f);
+}
+
+TEST_F(FocusManagerTest, ADelayedFocusWaitsFourFramesAndStaysInItsArea) {
+    engine::GameObject* a = Area("A", 0);
+    Item(a, "One", 0, 0);
+    FocusItem* two = Item(a, "Two", 100, 0);
+    engine::GameObject* b = Area("B", 0);
+    FocusItem* other = Item(b, "Other", 0, 100);
+    Settle();
+    manager->Focus(a->transform()->GetChild(0)->gameObject()->GetComponent<FocusItem>());
+    manager->FocusDelayed(two);
+    Tick(3);
+    EXPECT_EQ(Focused(), "One");
+    Tick();
+    EXPECT_EQ(Focused(), "Two");
+    manager->FocusDelayed(other);
+    Tick(4);
+    EXPECT_EQ(Focused(), "Two") << "the focus sits in another area: the delayed one is dropped";
+}
+
+TEST_F(FocusManagerTest, AFocusedTextFieldKeepsItsTextUnlessItIsBeingEdited) {
+    engine::GameObject* a = Area("A", 0);
+    engine::GameObject* go = engine::CreateUIObject("Name", a->transform());
+    auto* field = go->AddComponent<engine::InputField>();
+    field->SetText("Ace");
+    auto* item = go->AddComponent<FocusInputItem>();
+    Settle();
+    ASSERT_EQ(Focused(), "Name");
+    field->SetText("stray keys");
+    Tick();
+    EXPECT_EQ(field->text(), "Ace");
+    field->ActivateInputField();
+    field->AppendText("!");
+    Tick();
+    field->DeactivateInputField();
+    Tick();
+    EXPECT_EQ(field->text(), "Ace!") << "an edit is kept";
+    EXPECT_EQ(item->strInput, "Ace!");
 }
 
 class FocusOffTest : public testing_support::WorldTest {
