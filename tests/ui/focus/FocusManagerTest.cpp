@@ -3,6 +3,7 @@
 // off, and the hold-to-repeat item.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/input/InputState.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIModule.h"
 #include "tests/support/TestWorld.h"
 #include "ui/UiTypes.h"
@@ -323,6 +325,55 @@ TEST_F(FocusManagerTest, AFocusedTextFieldKeepsItsTextUnlessItIsBeingEdited) {
     Tick();
     EXPECT_EQ(field->text(), "Ace!") << "an edit is kept";
     EXPECT_EQ(item->strInput, "Ace!");
+}
+
+TEST_F(FocusManagerTest, AFocusedButtonBelowTheViewScrollsItsListUntilItShows) {
+    engine::GameObject* a = Area("A", 0);
+    // A 200 x 200 view (its origin at the top left, as a scroll view's viewport) over a column of ten
+    // 100-high rows.
+    engine::GameObject* viewGo = engine::CreateUIObject("View", a->transform());
+    auto* view = static_cast<engine::RectTransform*>(viewGo->transform());
+    view->SetPivot({0, 1});
+    view->SetSizeDelta({200, 200});
+    engine::GameObject* contentGo = engine::CreateUIObject("Content", viewGo->transform());
+    auto* content = static_cast<engine::RectTransform*>(contentGo->transform());
+    content->SetAnchors({0, 1}, {0, 1});
+    content->SetPivot({0, 1});
+    content->SetSizeDelta({200, 1000});
+    auto* scroll = viewGo->AddComponent<engine::ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    std::vector<FocusScrollViewButton*> buttons;
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject* row = engine::CreateUIObject("Row" + std::to_string(i), contentGo->transform());
+        auto* r = static_cast<engine::RectTransform*>(row->transform());
+        r->SetAnchors({0, 1}, {0, 1});
+        r->SetSizeDelta({200, 100});
+        r->SetAnchoredPosition({100, -50.0f - 100.0f * static_cast<float>(i)});
+        row->AddComponent<FocusScrollViewItem>();
+        engine::GameObject* b = engine::CreateUIObject("Button" + std::to_string(i), row->transform());
+        static_cast<engine::RectTransform*>(b->transform())->SetSizeDelta({180, 80});
+        b->AddComponent<ClickCounter>();
+        buttons.push_back(b->AddComponent<FocusScrollViewButton>());
+    }
+    Settle();
+    ASSERT_EQ(Focused(), "Button0");
+    auto shown = [&](int i) {
+        std::array<engine::Vector3, 4> v, r;
+        view->GetWorldCorners(v);
+        static_cast<engine::RectTransform*>(buttons[i]->transform()->parent())->GetWorldCorners(r);
+        return r[0].y >= v[0].y - 0.5f && r[1].y <= v[1].y + 0.5f;
+    };
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(6));
+    manager->Focus(buttons[6]);
+    Tick(90);
+    EXPECT_TRUE(shown(6)) << "the content moved up until the row's bottom met the view's";
+    EXPECT_NEAR(content->localPosition().y, 500, 1);
+    manager->Focus(buttons[1]);
+    Tick(90);
+    EXPECT_TRUE(shown(1)) << "and back down for a row above the view";
+    EXPECT_NEAR(content->localPosition().y, 100, 1);
 }
 
 class FocusOffTest : public testing_support::WorldTest {
