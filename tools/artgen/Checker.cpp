@@ -15,7 +15,9 @@
 
 #include "engine/json/Json.h"
 #include "tools/artgen/Canvas.h"
+#include "tools/artgen/LoopSeam.h"
 #include "tools/artgen/Manifest.h"
+#include "tools/artgen/SoundArt.h"
 
 namespace artgen {
 namespace {
@@ -256,6 +258,13 @@ void CheckWav(const std::string& dir, const std::string& path, std::vector<std::
         if (std::abs(static_cast<int>(v)) > 64) silent = false;
     }
     if (silent) problems.push_back(fmt::format("{}: silent", file));
+    const std::vector<std::string> loops = SoundArt::LoopPaths();
+    if (spec.format == AUDIO_S16LSB && spec.channels > 0 && std::find(loops.begin(), loops.end(), path) != loops.end()) {
+        const size_t frames = len / 2 / spec.channels;
+        const std::string click =
+            LoopSeamProblem(path, MeasureLoopSeam(reinterpret_cast<const int16_t*>(buf), frames, spec.channels));
+        if (!click.empty()) problems.push_back(click);
+    }
     SDL_FreeWAV(buf);
 }
 

@@ -239,4 +239,6 @@ void SoundArt::Write(ResourceWriter& out) {
                  r);
 }
 
+std::vector<std::string> SoundArt::LoopPaths() { return {"Audio/MainBgm", "Audio/SpeedX2Bgm", "Audio/GameBgm"}; }
+
 }  // namespace artgen
