@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config python3 python3-pil
+  build-essential cmake ninja-build pkg-config python3 python3-pil fonts-dejavu-core
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei
   libpugixml-dev nettle-dev libcurl4-openssl-dev libqrencode-dev libfmt-dev libcpp-httplib-dev libwebsockets-dev
   libgtest-dev libgmock-dev libbenchmark-dev

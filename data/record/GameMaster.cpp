@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
+#include "foundation/localization/ImageSpriteReassign.h"
 #include "foundation/localization/LString.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/localization/LocalizedDict.h"
@@ -28,6 +29,8 @@ void GameMaster::Awake() {
         return;
     }
     instance_ = this;
+    // The engine's start-up hook of the atlas answer: once per world, before any screen is built.
+    UI::AtlasLoader::Init();
     engine::Time::SetTargetFrameRate(kFrameRate);
     engine::Screen::SetNeverSleep(true);
     SetLanguageInfo();

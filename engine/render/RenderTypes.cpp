@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontAsset.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,10 +29,12 @@ void RegisterRenderTypes() {
     reg.Class<Sprite>("Sprite");
     reg.Class<SpriteAtlas>("SpriteAtlas");
     reg.Class<AnimatorController>("AnimatorController");
+    reg.Class<FontAsset>("FontAsset");
     Resources::RegisterLoader<Texture2D>({".png", ".jpg", ".jpeg"}, &Texture2D::LoadFrom);
     Resources::RegisterLoader<Sprite>({".png"}, &Sprite::LoadFrom);
     Resources::RegisterLoader<SpriteAtlas>({".png"}, &SpriteAtlas::LoadFrom);
     Resources::RegisterLoader<AnimatorController>({".json"}, &AnimatorController::LoadFrom);
+    Resources::RegisterLoader<FontAsset>({".ttf", ".ttc", ".otf", ".json"}, &FontAsset::LoadFrom);
 
     reg.Class<Camera>("Camera")
         .Base<Behaviour>()

@@ -1,4 +1,5 @@
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlasManager.h"
 
 #include "engine/assets/ResourceSystem.h"
 #include "engine/assets/Resources.h"
@@ -145,7 +146,7 @@ std::shared_ptr<Sprite> Sprite::LoadFrom(const LoadRequest& request) {
 std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
     const auto hash = path.find('#');
     if (hash == std::string_view::npos) return Resources::Load<Sprite>(path);
-    auto atlas = Resources::Load<SpriteAtlas>(path.substr(0, hash));
+    auto atlas = SpriteAtlasManager::Find(path.substr(0, hash));
     if (!atlas) return nullptr;  // Resources logged it
     auto sprite = atlas->GetSprite(path.substr(hash + 1));
     if (!sprite) Log::Error("render", "sprite \"{}\" not found in atlas \"{}\"", path.substr(hash + 1), path.substr(0, hash));
@@ -167,8 +168,10 @@ bool FieldCodec<std::shared_ptr<Sprite>>::Read(const json::JsonValue& v, std::sh
         if (!out) c.Error("sprite \"{}\" not found", path);
         return true;
     }
-    auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(
-        c.resolveAsset(std::string_view(path).substr(0, hash), std::type_index(typeid(SpriteAtlas))));
+    const std::string_view tag = std::string_view(path).substr(0, hash);
+    auto atlas = SpriteAtlasManager::HasHandler()
+                     ? SpriteAtlasManager::Find(tag)
+                     : std::dynamic_pointer_cast<SpriteAtlas>(c.resolveAsset(tag, std::type_index(typeid(SpriteAtlas))));
     out = atlas ? atlas->GetSprite(std::string_view(path).substr(hash + 1)) : nullptr;
     if (!out) c.Error("sprite \"{}\" not found", path);
     return true;

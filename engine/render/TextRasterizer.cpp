@@ -91,6 +91,7 @@ std::size_t HashSettings(const TextSettings& s) {
     h = Mix(h, static_cast<std::size_t>(s.width));
     h = Mix(h, static_cast<std::size_t>(s.height));
     h = Mix(h, (s.richText ? 1u : 0u) | (s.truncate ? 2u : 0u));
+    h = Mix(h, std::hash<const void*>{}(s.font.get()));
     return h;
 }
 
@@ -144,9 +145,21 @@ TextRasterizer::TextRasterizer(RenderDevice& device, std::string fontPath, int f
 
 TextRasterizer::~TextRasterizer() = default;
 
-Font* TextRasterizer::GetFont(int size, int style) {
+Font* TextRasterizer::GetFont(int size, int style, const FontAssetPtr& face) {
     size = std::clamp(size, 1, RichText::MaxSize);
     const int key = size * 4 + (style & 3);
+    if (face) {
+        auto fit = faceFonts_.find(face.get());
+        if (fit == faceFonts_.end()) fit = faceFonts_.emplace(face.get(), FaceFonts{face, {}, false}).first;
+        FaceFonts& ff = fit->second;
+        if (!ff.failed) {
+            auto it = ff.fonts.find(key);
+            if (it == ff.fonts.end()) it = ff.fonts.emplace(key, Font::Open(face->file(), face->face(), size, style & 3)).first;
+            if (it->second) return it->second.get();
+            ff.failed = true;
+            Log::Error("text", "font \"{}\" cannot be opened: its texts use the default font", face->file());
+        }
+    }
     auto it = fonts_.find(key);
     if (it == fonts_.end()) it = fonts_.emplace(key, Font::Open(fontPath_, faceIndex_, size, style & 3)).first;
     return it->second.get();
@@ -161,11 +174,11 @@ void TextRasterizer::LayOut(std::string_view text, const TextSettings& settings)
     L.width = L.height = 0;
     L.ok = false;
     const int baseSize = std::clamp(settings.fontSize, 1, RichText::MaxSize);
-    Font* baseFont = GetFont(baseSize);
+    Font* baseFont = GetFont(baseSize, FontStyleNormal, settings.font);
     if (baseFont == nullptr) return;
     RichText::Parse(text, baseSize, settings.color, settings.richText, L.plain, L.runs);
     for (const TextRun& r : L.runs) {
-        Font* f = GetFont(r.size, r.style);
+        Font* f = GetFont(r.size, r.style, settings.font);
         if (f == nullptr) return;
         L.fonts.push_back(f);
     }
@@ -450,6 +463,11 @@ void TextRasterizer::ClearCache() {
     index_.clear();
     lru_.clear();
     cacheBytes_ = 0;
+    // A snapshot: a listener may draw again and open more faces.
+    std::vector<FontAssetPtr> faces;
+    for (auto& [ptr, ff] : faceFonts_) faces.push_back(ff.face);
+    if (!fonts_.empty()) fontRebuilt_.Emit(nullptr);
+    for (const FontAssetPtr& f : faces) fontRebuilt_.Emit(f.get());
 }
 
 int TextRasterizer::BestFitSize(std::string_view text, const TextSettings& settings, int minSize, int maxSize) {

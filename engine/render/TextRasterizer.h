@@ -3,8 +3,10 @@
 // RGBA textures of one RenderDevice, and caches the results: a label whose text and settings do not
 // change costs one hash lookup per frame and no rasterizing. Fonts are opened once per size and style.
 // Owned by the application next to its device, which must outlive it; main thread only.
+#include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "engine/render/Font.h"
+#include "engine/render/FontAsset.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RichText.h"
 
@@ -32,6 +34,7 @@ struct TextSettings {
     int height = 0;  // box height in pixels for vertical alignment; 0 = the content's height
     bool richText = true;
     bool truncate = false;  // drop lines that do not fit entirely in the box height
+    FontAssetPtr font;      // null: the rasterizer's default font
     bool operator==(const TextSettings&) const = default;
 };
 
@@ -58,7 +61,8 @@ public:
     TextRasterizer& operator=(const TextRasterizer&) = delete;
 
     // The font at a size and style, opened on first use; null (logged once) when it cannot be opened.
-    Font* GetFont(int size, int style = FontStyleNormal);
+    // `face` null is the default font; a face whose file cannot be opened falls back to the default.
+    Font* GetFont(int size, int style = FontStyleNormal, const FontAssetPtr& face = nullptr);
 
     // The laid-out size of the text with wrapping to settings.width.
     Vector2 Measure(std::string_view text, const TextSettings& settings);
@@ -81,7 +85,10 @@ public:
     long CacheHits() const { return hits_; }
     // Rasterizations that went into a texture that already existed (RenderInto).
     long ReusedTextures() const { return reused_; }
+    // Drops every cached image and raises fontRebuilt once for each font face that had been opened
+    // (the default font as null), so that labels drawn in it draw again.
     void ClearCache();
+    Event<const FontAsset*>& fontRebuilt() { return fontRebuilt_; }
 
     struct Layout;  // scratch of the layout pass, reused between calls
 
@@ -105,6 +112,14 @@ private:
     std::size_t maxEntries_;
     std::size_t maxBytes_;
     std::map<int, std::unique_ptr<Font>> fonts_;  // key: size * 4 + style; null = failed to open
+    // The fonts of other faces, by face; each entry holds its face so that its address stays its own.
+    struct FaceFonts {
+        FontAssetPtr face;
+        std::map<int, std::unique_ptr<Font>> fonts;
+        bool failed = false;
+    };
+    std::map<const FontAsset*, FaceFonts> faceFonts_;
+    Event<const FontAsset*> fontRebuilt_;
     std::unique_ptr<Layout> layout_;
     std::list<Entry> lru_;  // most recent first
     std::unordered_multimap<std::size_t, std::list<Entry>::iterator> index_;

@@ -81,6 +81,17 @@ void Text::SetSupportRichText(bool v) {
     Changed();
 }
 
+void Text::SetFont(FontAssetPtr f) {
+    if (f == font_) return;
+    font_ = std::move(f);
+    Changed();
+}
+
+void Text::FontTextureChanged() {
+    ForgetImage();
+    Changed();
+}
+
 void Text::OnRectTransformDimensionsChange() {
     // Wrapping follows the width, so the preferred height does too.
     SetVerticesDirty();
@@ -97,6 +108,7 @@ void Text::FillSettings(TextSettings& s, float width, float height) const {
     s.height = verticalOverflow_ == VerticalWrapMode::Truncate ? BoxSide(height) : 0;
     s.truncate = verticalOverflow_ == VerticalWrapMode::Truncate;
     s.color = Color::white();
+    s.font = font_;
 }
 
 int Text::BestFit(TextRasterizer& r, const TextSettings& s, const Rect& rect) const {

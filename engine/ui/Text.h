@@ -46,6 +46,11 @@ public:
     void SetResizeTextMaxSize(int v);
     bool supportRichText() const { return richText_; }
     void SetSupportRichText(bool v);
+    // The face drawn with; null is the rasterizer's default font.
+    const FontAssetPtr& font() const { return font_; }
+    void SetFont(FontAssetPtr f);
+    // The font's glyph images were rebuilt: the label draws again though nothing of it changed.
+    void FontTextureChanged();
 
     // The size the last mesh used (the best-fit size when best fit is on).
     int usedFontSize() const { return usedFontSize_; }
@@ -82,6 +87,7 @@ private:
     int bestFitMin_ = 10;
     int bestFitMax_ = 40;
     bool richText_ = true;
+    FontAssetPtr font_;
 
     void ForgetImage();
 

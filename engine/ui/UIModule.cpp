@@ -148,7 +148,8 @@ void RegisterUITypes() {
         .Property("resizeTextForBestFit", &Text::resizeTextForBestFit, &Text::SetResizeTextForBestFit)
         .Property("resizeTextMinSize", &Text::resizeTextMinSize, &Text::SetResizeTextMinSize)
         .Property("resizeTextMaxSize", &Text::resizeTextMaxSize, &Text::SetResizeTextMaxSize)
-        .Property("supportRichText", &Text::supportRichText, &Text::SetSupportRichText);
+        .Property("supportRichText", &Text::supportRichText, &Text::SetSupportRichText)
+        .Field("font", &Text::font_);
     r.Class<RectMask2D>("RectMask2D").Base<UIBehaviour>();
     r.Class<Mask>("Mask").Base<UIBehaviour>().Property("showMaskGraphic", &Mask::showMaskGraphic,
                                                        &Mask::SetShowMaskGraphic);

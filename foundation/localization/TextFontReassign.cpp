@@ -1,7 +1,11 @@
 #include "foundation/localization/TextFontReassign.h"
 
+#include <vector>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/World.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/ui/UISystem.h"
 #include "foundation/localization/Localization.h"
 
 namespace QuibPlugin::UI {
@@ -10,6 +14,12 @@ namespace {
 struct FontHook {
     TextFontReassign::FontRequest request;
 };
+
+engine::TextRasterizer* Rasterizer() {
+    engine::World* world = engine::World::Current();
+    engine::UISystem* ui = world ? world->FindService<engine::UISystem>() : nullptr;
+    return ui ? ui->textRasterizer() : nullptr;
+}
 }  // namespace
 
 TextFontReassign::FontRequest& TextFontReassign::OnFontReq() {
@@ -36,6 +46,49 @@ std::string TextFontReassign::ResolveFontPath(std::string_view fontPath) {
             if (engine::ResourceSystem::NormalizeKey(r.path) == key) return r.path;
     }
     return std::string(fontPath);
+}
+
+engine::FontAssetPtr TextFontReassign::LoadFont(std::string_view fontPath) {
+    const std::string path = FontFor(fontPath);
+    if (path.empty() || path == kBuiltinFont) return nullptr;
+    if (!engine::Resources::Exists<engine::FontAsset>(path)) return nullptr;
+    return engine::Resources::Load<engine::FontAsset>(path);
+}
+
+void TextFontReassign::Awake() { ReAssign(); }
+
+void TextFontReassign::ReAssign() {
+    if (!text.get()) text = gameObject()->GetComponent<engine::Text>();
+    engine::Text* t = text.get();
+    if (!t) return;
+    t->SetFont(LoadFont(fontPath));
+}
+
+void TextFontReassign::UpdateFont(const engine::FontAsset* font) {
+    engine::Text* t = text.get();
+    if (t && t->font().get() == font) t->FontTextureChanged();
+}
+
+void TextFontFix::Awake() {
+    engine::TextRasterizer* r = Rasterizer();
+    if (!r) return;
+    engine::Ref<TextFontFix> self(this);
+    _subscription = r->fontRebuilt().Subscribe([self](const engine::FontAsset* font) {
+        if (TextFontFix* fix = self.get()) fix->OnTextureRebuilt(font);
+    });
+    _subscribed = true;
+}
+
+void TextFontFix::OnDestroy() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    if (engine::TextRasterizer* r = Rasterizer()) r->fontRebuilt().Unsubscribe(_subscription);
+}
+
+void TextFontFix::OnTextureRebuilt(const engine::FontAsset* font) {
+    std::vector<TextFontReassign*> elements;
+    gameObject()->GetComponentsInChildren(elements);
+    for (TextFontReassign* e : elements) e->UpdateFont(font);
 }
 
 }  // namespace QuibPlugin::UI

@@ -23,7 +23,8 @@ def close_button(type_name, method, path="Panel/Close"):
 
 
 def title(k, value):
-    return label("Title", value, 60, rect((700, 110), (0, -30), anchor=(0.5, 1), pivot=(0.5, 1)), GOLD, text_key=k)
+    return label("Title", value, 60, rect((700, 110), (0, -30), anchor=(0.5, 1), pivot=(0.5, 1)), GOLD, text_key=k,
+                 face=TITLE_FONT)
 
 
 def plane_item():

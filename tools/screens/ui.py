@@ -68,10 +68,21 @@ def node(name, *components, children=(), active=None, scale=None, rotation=None)
     return n
 
 
-def label(name, value, size, rt, color=WHITE, align="MiddleCenter", text_key=None, **extra):
+# The titles' font: each language's folder has its own face.
+TITLE_FONT = "Fonts/Title"
+
+
+def font(path=TITLE_FONT):
+    """The label's face in the current language, put in at creation."""
+    return {"type": "TextFontReassign", "fontPath": path}
+
+
+def label(name, value, size, rt, color=WHITE, align="MiddleCenter", text_key=None, face=None, **extra):
     comps = [rt, text(value, size, align, color, **extra)]
     if text_key:
         comps.append(key(text_key))
+    if face:
+        comps.append(font(face))
     return node(name, *comps)
 
 
