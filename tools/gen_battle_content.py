@@ -113,6 +113,23 @@ def full_screen_root(name, components, children):
     return {"name": name, "components": [stretch()] + components, "children": children}
 
 
+def focusable(root, first):
+    """The remote-control navigation's marks: the dialog is a focus area above the home HUD's, each
+    button a focus item, `first` (a path below the root) the one holding the first focus."""
+    root["components"].insert(1, {"type": "FocusRoot", "PriorityLevel": 1})
+
+    def walk(n, path):
+        if any(c.get("type") == "Button" for c in n.get("components", [])):
+            item = {"type": "FocusItem"}
+            if path == first:
+                item["FirstFocus"] = True
+            n["components"].append(item)
+        for c in n.get("children", []):
+            walk(c, f"{path}/{c['name']}" if path else c["name"])
+    walk(root, "")
+    return root
+
+
 # ---- Screens ----
 
 def level_dialog():
@@ -163,11 +180,11 @@ def level_dialog():
         node("GM", [rect(size=(10, 10), pos=(0, 60))], [
             node("Level", [rect(size=(10, 10)), {"type": "InputField"}]),
             node("Plane", [rect(size=(10, 10)), {"type": "InputField"}])], active=False)])
-    write("UI/DisPlayLevelDialog", "template", full_screen_root("DisPlayLevelDialog", [
+    write("UI/DisPlayLevelDialog", "template", focusable(full_screen_root("DisPlayLevelDialog", [
         {"type": "LevelDisPlayDialog", "scroller": "Top/Panel/List", "restStrenthLabel": "Bottom/Energy/Value",
          "energyDesLabel": "Bottom/Energy/Countdown", "desLabel": "Bottom/Energy/Countdown/Time",
          "topArea": "Top", "bottomArea": "Bottom", "GMTextLevel": "Bottom/GM/Level", "GMTextPlane": "Bottom/GM/Plane"}],
-        [top, bottom]))
+        [top, bottom]), "Bottom/Play"))
 
 
 def choose_plane_dialog():
@@ -205,7 +222,8 @@ def choose_plane_dialog():
         node("Close", [rect(anchor=(1, 1), size=(110, 110), pos=(-30, -30)), image("Sprites/UI/CircleButton", raycast=True),
                        {"type": "MenuBackBtn"}], [label("X", "X", 52)])])
     write("UI/ChoosePlaneDialog", "template",
-          full_screen_root("ChoosePlaneDialog", [{"type": "ChoosePlaneDialog", "scroller": "Panel/List"}], [body]))
+          focusable(full_screen_root("ChoosePlaneDialog", [{"type": "ChoosePlaneDialog", "scroller": "Panel/List"}],
+                                     [body]), "Panel/Choose"))
 
 
 def over_dialog():
