@@ -121,7 +121,8 @@ void DailySignDialog::SignClick(bool stat) {
 }
 
 void DailySignDialog::AdClick() {
-    if (_signed || !_today) return;
+    // One press until the video answers: a second press would count the event twice.
+    if (_signed || !_today || Vorlash::Utils::VideoInFlight()) return;
     FeatureDialog::Send("签到", "类型", "视频双倍");
     engine::Ref<DailySignDialog> self(this);
     Vorlash::Utils::ShowVideo([self] {

@@ -10,7 +10,8 @@ dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
 # Design-resolution points (1080x1920, y down).
-more="86 340"; shop="84 498"; spin="84 965"; settings="84 1121"; plus="1042 86"; trophy="539 1371"; buy="540 1800"
+more="86 340"; shop="84 498"; sign="84 654"; task="84 810"; spin="84 965"; settings="84 1121"; plus="1042 86"
+trophy="539 1371"; rank="284 241"; pot="995 645"; buy="540 1800"
 
 tap() { echo "$1 down $2"; echo "$(($1 + 2)) up $2"; }
 escape() { echo "$1 key down Escape"; echo "$(($1 + 2)) key up Escape"; }
@@ -46,6 +47,10 @@ check() {
     echo "$name: opened and closed by the back key"
 }
 
+check rank RankCombatDialog "30:$rank"
+check saving_pot SavingPotDialog "30:$pot"
+check sign_in DailySignDialog "30:$more" "70:$sign"
+check tasks DailyTaskDialog "30:$more" "70:$task"
 check shop ShopDialog "30:$more" "70:$shop"
 check ruby_shop ShopRuby "30:$plus"
 check lucky_spin LuckySpinDialog "30:$more" "70:$spin"

@@ -1,6 +1,8 @@
-// The meta-game screens in the real home scene: a new player's first rank-up pays its bonus and
-// unlocks the Battle button; the saving pot's take-outs (diamonds, video) pay once however often
-// they are pressed.
+// The meta-game screens in the real home scene: every HUD feature button opens its screen over the
+// backdrop and the back key closes it; a new player's first rank-up pays its bonus and unlocks the
+// Battle button; the saving pot's take-outs (diamonds, video, video with demotion) pay once however
+// often they are pressed; the sign-in pays its day once, doubled by a video; task and achievement
+// claims pay once and the next target takes the claimed one's place.
 #include <gtest/gtest.h>
 
 #include "data/events/CurrencyController.h"
@@ -29,10 +31,11 @@ protected:
         Script();
         Frames(2);
     }
+    // The "More" column unfolded: its buttons show only then.
     void UnfoldPack() {
-        engine::Transform* buttons = HomeController::Ins()->transform()->Find("Pack/Buttons");
-        ASSERT_NE(buttons, nullptr);
-        if (!buttons->gameObject()->activeInHierarchy() || buttons->localScale().y < 0.99f) {
+        engine::Transform* shop = HomeController::Ins()->transform()->Find("Pack/Buttons/Shop");
+        ASSERT_NE(shop, nullptr);
+        if (!shop->gameObject()->activeInHierarchy()) {
             TapHud("Pack/PackBtn");
             Seconds(1.0);
         }
@@ -44,6 +47,39 @@ protected:
         rank->AddProgress(1);
     }
 };
+
+TEST_F(FeatureScreensTest, EveryFeatureButtonOpensItsScreenAndTheBackKeyClosesIt) {
+    struct Case {
+        const char* button;
+        const char* screen;  // the screen's root object
+        bool inPack;
+    };
+    const Case cases[] = {
+        {"Top/Rank", "RankCombatDialog", false},
+        {"Right/SavingPot", "SavingPotDialog", false},
+        {"Pack/Buttons/Sign", "DailySignDialog", true},
+        {"Pack/Buttons/Task", "DailyTaskDialog", true},
+        {"Pack/Buttons/Shop", "ShopDialog", true},
+        {"Top/Diamond/Add", "ShopRuby", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        if (c.inPack) UnfoldPack();
+        ASSERT_FALSE(HomeController::IsDialogShowed());
+        TapHud(c.button);
+        Frames(3);
+        engine::GameObject* screen = engine::GameObject::Find(c.screen);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->activeInHierarchy());
+        EXPECT_TRUE(HomeController::IsDialogShowed());
+        EXPECT_NE(engine::GameObject::Find("AlphaBG"), nullptr) << "over the backdrop";
+        Escape();
+        Seconds(1.0);
+        EXPECT_FALSE(HomeController::IsDialogShowed());
+        EXPECT_EQ(engine::GameObject::Find(c.screen), nullptr);
+    }
+    EXPECT_FALSE(testing_support::LogContains("is not in the resources", engine::LogLevel::Warning));
+}
 
 TEST_F(FeatureScreensTest, TheFirstRankUpPaysItsBonusAndUnlocksTheBattleButton) {
     HomeController* home = HomeController::Ins();
@@ -135,6 +171,129 @@ TEST_F(FeatureScreensTest, ThePotPaysOncePerTakeOutWhicheverButton) {
     Frames(3);
     TapAt(Screen<Meta::SavingPotDialog>("SavingPotDialog"), "Panel/Video");
     EXPECT_EQ(ToastText(), LocalizedUtil::t("DontTakeOut"));
+}
+
+TEST_F(FeatureScreensTest, AFullPotOpensItsDialogOnceAndTheDemotionDoublesAndLowersTheRank) {
+    FillRank();
+    RankManager::Ins()->UpgradeLevel();
+    ASSERT_EQ(RankManager::Ins()->RankLevel, 2);
+    Seconds(2.0);
+    CloseDialogs();  // the rank's own screens
+    SavingPot* pot = SavingPot::Ins();
+    pot->AddMoney(pot->upperLimit() + 5);
+    Seconds(1.5);
+    auto* dialog = Screen<Meta::SavingPotDialog>("SavingPotDialog");
+    ASSERT_NE(dialog, nullptr) << "a full pot opens its dialog by itself";
+    EXPECT_TRUE(dialog->double2Btn->activeSelf());
+    const int64_t full = pot->NowAmount;
+    const engine::Decimal coins = GameData::Ins()->GetTotalCoin();
+    TapAt(dialog, "Panel/Double2");
+    Watch();
+    TapUI(dialog->transform()->Find("Panel/Double2"));  // shrinking (the button may be gone): nothing more
+    Seconds(2.0);
+    EXPECT_EQ(GameData::Ins()->GetTotalCoin() - coins, engine::Decimal(full * 2));
+    EXPECT_EQ(RankManager::Ins()->RankLevel, 1);
+    EXPECT_EQ(videos.size(), answered);
+    // Hits on a pot that is filling again do not reopen a dialog the player closed.
+    pot->AddMoney(pot->upperLimit());
+    Seconds(1.5);
+    ASSERT_NE(Screen<Meta::SavingPotDialog>("SavingPotDialog"), nullptr);
+    Escape();
+    Seconds(1.0);
+    pot->AddMoney(1000);
+    Seconds(2.0);
+    EXPECT_FALSE(HomeController::IsDialogShowed());
+}
+
+TEST_F(FeatureScreensTest, SignInPaysTheDayOnceAndTheVideoPaysItTwice) {
+    const int day1 = DailySign::Ins()->GetReward(1);
+    const int day2 = DailySign::Ins()->GetReward(2);
+    ASSERT_GT(day1, 0);
+    const int ruby = CurrencyController::GetRuby();
+    UnfoldPack();
+    TapHud("Pack/Buttons/Sign");
+    Frames(3);
+    auto* dialog = Screen<Meta::DailySignDialog>("DailySignDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->days[0]->today());
+    TapAt(dialog, "Panel/Buttons/Sign");
+    Frames(2);
+    EXPECT_EQ(CurrencyController::GetRuby(), ruby + day1);
+    EXPECT_TRUE(dialog->days[0]->ticked());
+    EXPECT_FALSE(dialog->buttons->activeSelf());
+    EXPECT_FALSE(DailySign::CanSign());
+    EXPECT_FALSE(HomeController::Ins()->signRedPoint->activeSelf());
+    Escape();
+    Seconds(1.0);
+
+    // The next day: the dialog opens by itself at start and the video doubles day 2.
+    RestartAt(record_test::kNow + 86400 + 600);
+    Seconds(1.0);
+    ASSERT_NE(engine::GameObject::Find("OfflineEarning"), nullptr) << "a day away: the offline earnings come first";
+    Escape();
+    Seconds(1.5);
+    dialog = Screen<Meta::DailySignDialog>("DailySignDialog");
+    ASSERT_NE(dialog, nullptr) << "today is not signed: the dialog opens by itself";
+    EXPECT_TRUE(dialog->days[0]->ticked());
+    EXPECT_TRUE(dialog->days[1]->today());
+    const int before = CurrencyController::GetRuby();
+    TapAt(dialog, "Panel/Buttons/Video");
+    TapAt(dialog, "Panel/Buttons/Video");
+    ASSERT_EQ(videos.size(), 1u);
+    Watch();
+    TapUI(dialog->transform()->Find("Panel/Buttons/Sign"));  // hidden once signed: no second pay
+    EXPECT_EQ(CurrencyController::GetRuby(), before + 2 * day2);
+    EXPECT_EQ(DailySign::Ins()->DayNum(), 2);
+    EXPECT_EQ(Events("签到", "类型", "视频双倍"), 1);
+}
+
+TEST_F(FeatureScreensTest, ClaimsPayOnceAndTheNextTargetTakesThePlace) {
+    DailyTask* tasks = DailyTask::Ins();
+    ASSERT_NE(tasks, nullptr);
+    TaskInfo* merge = tasks->GetTaskInfo(TaskType::Merge);
+    DailyTask::AddTask(TaskType::Merge, merge->Target);
+    AchievementInfo* video = tasks->GetAchievement(TaskType::WatchAd, 0);
+    const int first = video->TargetArr()->Item(0)->OptInt(0);
+    const int second = video->TargetArr()->Item(1)->OptInt(0);
+    DailyTask::AddAchievement(TaskType::WatchAd, 0, first);
+    const int ruby = CurrencyController::GetRuby();
+    UnfoldPack();
+    TapHud("Pack/Buttons/Task");
+    Seconds(0.5);
+    auto* dialog = Screen<Meta::DailyTaskDialog>("DailyTaskDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->taskPoint->activeSelf());
+    TapAt(dialog, "Panel/TaskContent/Task1/Button");
+    TapAt(dialog, "Panel/TaskContent/Task1/Button");
+    Seconds(0.5);
+    EXPECT_EQ(CurrencyController::GetRuby(), ruby + merge->RewardAmount.ToInt32());
+    EXPECT_TRUE(merge->IsReceive);
+    EXPECT_EQ(tasks->TaskCompleteNum(), 0);
+    EXPECT_FALSE(dialog->taskPoint->activeSelf());
+
+    // The achievements: the video entry first, claimable; its claim brings its next target.
+    TapAt(dialog, "Panel/TabAchievement");
+    Seconds(0.5);
+    ASSERT_FALSE(dialog->infos().empty());
+    EXPECT_EQ(dialog->infos()[0]->Type, static_cast<int>(TaskType::WatchAd));
+    EXPECT_EQ(dialog->infos()[0]->Target, first);
+    const int afterTask = CurrencyController::GetRuby();
+    const int reward = dialog->infos()[0]->RewardAmount.ToInt32();
+    std::vector<Meta::AchievementItem*> cells;
+    dialog->gameObject()->GetComponentsInChildren<Meta::AchievementItem>(cells, false);
+    Meta::AchievementItem* cell = nullptr;
+    for (auto* c : cells)
+        if (c->info() == dialog->infos()[0]) cell = c;
+    ASSERT_NE(cell, nullptr);
+    TapAt(cell, "Button");
+    TapAt(cell, "Button");
+    Seconds(0.5);
+    EXPECT_EQ(CurrencyController::GetRuby(), afterTask + reward);
+    ASSERT_FALSE(dialog->infos().empty());
+    EXPECT_EQ(dialog->infos()[0]->Type, static_cast<int>(TaskType::WatchAd));
+    EXPECT_EQ(dialog->infos()[0]->Target, second);
+    EXPECT_FALSE(tasks->AchievementComplete());
+    EXPECT_FALSE(dialog->achievementPoint->activeSelf());
 }
 
 }  // namespace

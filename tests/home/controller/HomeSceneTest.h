@@ -22,6 +22,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIModule.h"
 #include "game/GameTypes.h"
 #include "home/board/AirPlane.h"
@@ -115,9 +116,15 @@ protected:
         Step();
     }
     // A tap on a UI object where it is drawn.
+    // A tap at the middle of a UI element (its pivot may sit on a corner).
     void TapUI(const engine::Transform* t) {
         ASSERT_NE(t, nullptr);
-        const engine::Vector3 p = t->position();
+        engine::Vector3 p = t->position();
+        if (const auto* rt = dynamic_cast<const engine::RectTransform*>(t)) {
+            std::array<engine::Vector3, 4> corners;
+            rt->GetWorldCorners(corners);
+            p = (corners[0] + corners[2]) * 0.5f;
+        }
         PointerAt({p.x, p.y}, true);
         PointerAt({p.x, p.y}, false);
     }
