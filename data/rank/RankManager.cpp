@@ -23,6 +23,7 @@ constexpr std::string_view kLog = "rank";
 void Send(const std::string& id, const std::string& key, const std::string& value) {
     GameClient::StatEvent::Send(id, {{key, value}});
 }
+void Send(const std::string& id, const std::string& key, int64_t value) { GameClient::StatEvent::Send(id, {{key, value}}); }
 }  // namespace
 
 void RankManager::Start() {
@@ -97,7 +98,7 @@ const RankData* RankManager::UpgradeLevel() {
     SetRow();
     DailyTask::AddTask(TaskType::RankUpgrade, 1);
     Send("段位", "操作", "升高段位");
-    Send("钻石产出途径", "段位升级", std::to_string(completed->Diamonds));
+    Send("钻石产出途径", "段位升级", static_cast<int64_t>(completed->Diamonds));
     changed.Emit();
     return completed;
 }

@@ -9,3 +9,7 @@ BoardLinks& BoardLinks::Get() { return engine::World::Current()->Service<BoardLi
 void BoardLinks::SendEvent(const std::string& id, const std::string& key, const std::string& value) {
     GameClient::StatEvent::Send(id, {{key, value}});
 }
+
+void BoardLinks::SendEvent(const std::string& id, const std::string& key, int64_t value) {
+    GameClient::StatEvent::Send(id, {{key, value}});
+}

@@ -7,6 +7,7 @@
 // One per world (a world service): a new world (a restart, a test) starts with every link empty.
 // Each feature clears its links when it is destroyed. Main thread only; a link may call back into
 // the board.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -71,4 +72,6 @@ struct BoardLinks {
     }
     // An analytics event with one text value, through the client (nothing without one).
     static void SendEvent(const std::string& id, const std::string& key, const std::string& value);
+    // A number stays a number on its way to the analytics.
+    static void SendEvent(const std::string& id, const std::string& key, int64_t value);
 };

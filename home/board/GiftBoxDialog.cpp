@@ -78,7 +78,7 @@ void GiftBoxDialog::RubyClick() {
     Game::CurrencyController::ChangeRuby(-RubyCost);
     Complete();
     BoardLinks::SendEvent(kEvent, kEventKey, "钻石购买");
-    BoardLinks::SendEvent("钻石消耗途径", "购买高级箱子", std::to_string(RubyCost));
+    BoardLinks::SendEvent("钻石消耗途径", "购买高级箱子", static_cast<int64_t>(RubyCost));
 }
 
 void GiftBoxDialog::ReceiveClick() { Complete(); }

@@ -349,7 +349,7 @@ AirPlane* HomeController::CheckAndSpawnNewPlane(int index, bool hasBox, bool use
             Game::CurrencyController::ChangeRuby(-p);
             board->SaveNow();
             CommonTip::Show(LocalizedUtil::t("SuccessfulPurchase"));
-            BoardLinks::SendEvent("钻石消耗途径", "购买飞龙", std::to_string(p));
+            BoardLinks::SendEvent("钻石消耗途径", "购买飞龙", static_cast<int64_t>(p));
         } else {
             CommonTip::Show(LocalizedUtil::t("NoEnoughDiamonds"));
         }

@@ -69,7 +69,7 @@ void MergePlane::AdClick() {
         Game::CurrencyController::ChangeRuby(RubyReward);
         d->Close();
         CommonTip::Show(LocalizedUtil::t("GotDiamondsByFree", RubyReward));
-        BoardLinks::SendEvent(kRubyEvent, kRubyKey, std::to_string(RubyReward));
+        BoardLinks::SendEvent(kRubyEvent, kRubyKey, static_cast<int64_t>(RubyReward));
     });
 }
 

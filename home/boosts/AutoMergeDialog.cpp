@@ -82,7 +82,7 @@ void AutoMergeDialog::OpenClick() {
     Game::CurrencyController::ChangeRuby(-RubyCost);
     Complete();
     BoardLinks::SendEvent(kEvent, kEventKey, "钻石购买");
-    BoardLinks::SendEvent("钻石消耗途径", "自动合成", std::to_string(RubyCost));
+    BoardLinks::SendEvent("钻石消耗途径", "自动合成", static_cast<int64_t>(RubyCost));
 }
 
 void AutoMergeDialog::Complete() {

@@ -87,7 +87,7 @@ void OfflineEarning::RubyClick() {
     if (GameData* data = GameData::Ins()) data->AddCoin(_value);
     CommonTip::Show(LocalizedUtil::t("ThreeOfflineBonus"));
     ClaimClick();
-    BoardLinks::SendEvent("钻石消耗途径", "离线奖励翻倍", std::to_string(RubyCost));
+    BoardLinks::SendEvent("钻石消耗途径", "离线奖励翻倍", static_cast<int64_t>(RubyCost));
     BoardLinks::SendEvent("离线奖励", "加倍", "钻石3倍");
 }
 

@@ -100,7 +100,7 @@ void SpeedX2Dialog::BuySpeedX2() {
     Game::CurrencyController::ChangeRuby(-Cost);
     Complete();
     BoardLinks::SendEvent(kEvent, kEventKey, "钻石购买");
-    BoardLinks::SendEvent("钻石消耗途径", "开启速度x2", std::to_string(Cost));
+    BoardLinks::SendEvent("钻石消耗途径", "开启速度x2", static_cast<int64_t>(Cost));
 }
 
 void SpeedX2Dialog::Complete() {

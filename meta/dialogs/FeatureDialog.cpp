@@ -35,4 +35,8 @@ void FeatureDialog::Send(const std::string& id, const std::string& key, const st
     GameClient::StatEvent::Send(id, {{key, value}});
 }
 
+void FeatureDialog::Send(const std::string& id, const std::string& key, int64_t value) {
+    GameClient::StatEvent::Send(id, {{key, value}});
+}
+
 }  // namespace Meta

@@ -4,6 +4,7 @@
 // the resources is told in the log and nothing opens. Also the small helpers the feature dialogs
 // share: closing the topmost group and the one-value analytics event. Main thread only; may be
 // called from a click.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ public:
     static void Back();
     // The analytics event `id` with one value; nothing without the analytics module.
     static void Send(const std::string& id, const std::string& key, const std::string& value);
+    static void Send(const std::string& id, const std::string& key, int64_t value);
 };
 
 }  // namespace Meta

@@ -154,7 +154,7 @@ void LuckySpinDialog::GetReward() {
     if (id == 1) {
         Game::CurrencyController::ChangeRuby(amount);
         CommonTip::Show(LocalizedUtil::t("GotDiamondsByFree", amount));
-        BoardLinks::SendEvent("钻石产出途径", "大转盘", std::to_string(amount));
+        BoardLinks::SendEvent("钻石产出途径", "大转盘", static_cast<int64_t>(amount));
     } else if (id == 0) {
         if (SpeedX2Controller* speed = SpeedX2Controller::Ins()) speed->AddTime(amount);
         else engine::Log::Error(kLog, "no speed-x2 controller: {} s of speed x2 not granted", amount);

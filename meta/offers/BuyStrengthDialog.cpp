@@ -51,8 +51,8 @@ void BuyStrengthDialog::OnClickBuyDiamondIndex(int index) {
     data->SetRestStrength(data->RestStrength() + energys[i]);
     Game::CurrencyController::ChangeRuby(-diamonds[i]);
     CommonTip::Show(LocalizedUtil::t("SuccessfulPurchase"));
-    BoardLinks::SendEvent("购买体力", "档次", std::to_string(index));
-    BoardLinks::SendEvent("钻石消耗途径", "购买体力", std::to_string(diamonds[i]));
+    BoardLinks::SendEvent("购买体力", "档次", static_cast<int64_t>(index));
+    BoardLinks::SendEvent("钻石消耗途径", "购买体力", static_cast<int64_t>(diamonds[i]));
 }
 
 void BuyStrengthDialog::AdClick() {

@@ -82,7 +82,7 @@ void FlyerDialog::OnUIClose() {
 
 void FlyerDialog::AdClick() {
     if (!_open) return;
-    BoardLinks::SendEvent(kEvent, "观看视频领取", "1");
+    BoardLinks::SendEvent(kEvent, "观看视频领取", int64_t{1});
     engine::Ref<FlyerDialog> self(this);
     const FlyerType type = _type;
     const int planeIndex = _planeIndex;

@@ -121,7 +121,7 @@ void FreeUpgrade::RubyClick() {
     Game::CurrencyController::ChangeRuby(-_rubyCost);
     const int cost = _rubyCost;
     Complete();
-    BoardLinks::SendEvent("钻石消耗途径", "免费升级", std::to_string(cost));
+    BoardLinks::SendEvent("钻石消耗途径", "免费升级", static_cast<int64_t>(cost));
 }
 
 void FreeUpgrade::AdButtonClick() {

@@ -69,7 +69,7 @@ void SavingPotDialog::TakeOutByRuby() {
     _busy = true;
     Game::CurrencyController::ChangeRuby(-RubyCost);
     TakeOut(false);
-    FeatureDialog::Send("钻石消耗途径", "取出存钱罐", std::to_string(RubyCost));
+    FeatureDialog::Send("钻石消耗途径", "取出存钱罐", static_cast<int64_t>(RubyCost));
 }
 
 void SavingPotDialog::TakeOutByAd() { ByVideo(false); }

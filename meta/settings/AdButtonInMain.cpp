@@ -61,7 +61,7 @@ void AdButtonInMain::RubyReward() {
     const int amount = ConfigController::Config().rewardedVideoAmount;
     CommonTip::Show(LocalizedUtil::t("GotDiamondsByFree", amount));
     Game::CurrencyController::ChangeRuby(amount);
-    BoardLinks::SendEvent("钻石产出途径", "主界面钻石按钮", std::to_string(amount));
+    BoardLinks::SendEvent("钻石产出途径", "主界面钻石按钮", static_cast<int64_t>(amount));
 }
 
 void AdButtonInMain::CoinReward() {

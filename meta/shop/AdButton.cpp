@@ -41,7 +41,7 @@ void AdButton::VideoReward() {
     const int amount = ad.RewardAmount();
     CommonTip::Show(LocalizedUtil::t("GotDiamondsByFree", amount));
     Game::CurrencyController::ChangeRuby(amount);
-    BoardLinks::SendEvent("钻石产出途径", "钻石商店观看广告", std::to_string(amount));
+    BoardLinks::SendEvent("钻石产出途径", "钻石商店观看广告", static_cast<int64_t>(amount));
 }
 
 }  // namespace Meta

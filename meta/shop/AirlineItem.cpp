@@ -71,7 +71,7 @@ void AirlineItem::OnBuyClick() {
     Game::CurrencyController::ChangeRuby(-info.Cost);
     ShopBuffs::Set(info.Type, info.Level);
     if (ShopDialog* shop = ShopDialog::Ins()) shop->RefreshAirline();
-    BoardLinks::SendEvent("钻石消耗途径", "购买商店buff", std::to_string(info.Cost));
+    BoardLinks::SendEvent("钻石消耗途径", "购买商店buff", static_cast<int64_t>(info.Cost));
 }
 
 }  // namespace Meta

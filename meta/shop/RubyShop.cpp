@@ -97,7 +97,7 @@ void RubyItem::UpdateCell(SimpleViewHolder& /*holder*/, const std::any& data) {
 void RubyItem::OnClick() {
     // Leaving for the store is no absence: the return pays no offline earnings.
     if (GameData* data = GameData::Ins()) data->AdPause = true;
-    BoardLinks::SendEvent("内购统计", "内购ID", std::to_string(product.ID));
+    BoardLinks::SendEvent("内购统计", "内购ID", static_cast<int64_t>(product.ID));
     product.Consumable(
         [](QuibPlugin::Data::Json::JArrayPtr goods) {
             std::optional<int32_t> sum = SumGoods(goods);
@@ -109,7 +109,7 @@ void RubyItem::OnClick() {
             }
             Game::CurrencyController::ChangeRuby(*sum);
             CommonTip::Show(LocalizedUtil::t("Purchase_Success"));
-            BoardLinks::SendEvent("钻石产出途径", "内购购买", std::to_string(*sum));
+            BoardLinks::SendEvent("钻石产出途径", "内购购买", static_cast<int64_t>(*sum));
         },
         false);
 }

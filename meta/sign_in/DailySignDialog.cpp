@@ -117,7 +117,7 @@ void DailySignDialog::SignClick(bool stat) {
     if (HomeController* home = HomeController::Ins())
         if (engine::GameObject* red = home->signRedPoint.get()) red->SetActive(false);
     if (stat) FeatureDialog::Send("签到", "类型", "正常签到");
-    FeatureDialog::Send("钻石产出途径", "签到", std::to_string(amount));
+    FeatureDialog::Send("钻石产出途径", "签到", static_cast<int64_t>(amount));
 }
 
 void DailySignDialog::AdClick() {

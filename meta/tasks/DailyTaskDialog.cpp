@@ -53,7 +53,7 @@ void Pay(int rewardType, const engine::Decimal& amount, const char* source) {
         const int n = static_cast<int>(engine::Decimal::Truncate(amount).ToInt64());
         Game::CurrencyController::ChangeRuby(n);
         CommonTip::Show(LocalizedUtil::t("GotDiamondsByFree", n));
-        FeatureDialog::Send("钻石产出途径", source, std::to_string(n));
+        FeatureDialog::Send("钻石产出途径", source, static_cast<int64_t>(n));
     } else {
         if (GameData* data = GameData::Ins()) data->AddCoin(amount);
         CommonTip::Show(LocalizedUtil::t("GotCoins", engine::Decimal::Truncate(amount).ToInt64()));

@@ -18,6 +18,7 @@
 #include "engine/ui/UIModule.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "platform/modules/AdsModule.h"
+#include "platform/modules/AnalyticsSdk.h"
 #include "platform/native/DesktopAdsView.h"
 #include "tests/home/controller/HomeSceneTest.h"
 #include "tests/platform/PlatformTestSupport.h"
@@ -193,6 +194,19 @@ TEST_F(AdsPlaceholderTest, ARewardedVideoFromTheHomeScreenCoversTheGameAndPaysWh
     EXPECT_FALSE(view->fullScreen()->activeInHierarchy());
     EXPECT_EQ(Game::CurrencyController::GetRuby(), ruby + amount);
     EXPECT_EQ(musicResumed, 1);
+    // What the analytics heard: the button, the diamonds gained, and where they came from, as numbers.
+    auto* sdk = dynamic_cast<GameClient::MemoryAnalyticsSdk*>(&GameClient::AnalyticsSdk::Ins());
+    ASSERT_NE(sdk, nullptr);
+    std::vector<std::string> seen;
+    for (const auto& e : sdk->events) {
+        if (e.name != "首页激励" && e.name != "钻石" && e.name != "钻石产出途径") continue;
+        const auto& [key, value] = e.values.at(0);
+        const auto* n = std::get_if<int64_t>(&value);
+        // A number as #n, a text in quotes.
+        seen.push_back(e.name + "/" + key + "=" + (n ? "#" + std::to_string(*n) : "'" + std::get<std::string>(value) + "'"));
+    }
+    const std::string a = std::to_string(amount);
+    EXPECT_EQ(seen, (std::vector<std::string>{"首页激励/类型='钻石'", "钻石/获得钻石=#" + a, "钻石产出途径/主界面钻石按钮=#" + a}));
 }
 
 TEST_F(AdsPlaceholderTest, ClosingTheVideoEarlyPaysNothingAndTheButtonStays) {

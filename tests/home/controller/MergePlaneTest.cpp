@@ -74,6 +74,7 @@ protected:
             if (e.name != name) continue;
             for (const auto& [k, v] : e.values)
                 if (const auto* s = std::get_if<std::string>(&v)) out.push_back(k + "=" + *s);
+                else if (const auto* n = std::get_if<int64_t>(&v)) out.push_back(k + "=#" + std::to_string(*n));
         }
         return out;
     }
@@ -161,7 +162,7 @@ TEST_F(MergePlaneTest, TheVideoPaysThirtyDiamondsOnceAndCloses) {
     EXPECT_FALSE(HomeController::IsDialogShowed());
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_EQ(ToastText(), "You got 30 diamonds");
-    EXPECT_EQ(Events(MergePlane::kRubyEvent), (std::vector<std::string>{"获得新飞龙界面=30"}));
+    EXPECT_EQ(Events(MergePlane::kRubyEvent), (std::vector<std::string>{"获得新飞龙界面=#30"}));
     EXPECT_EQ(NativeCalls("hideBannerAds"), 1);
 }
 
