@@ -1,7 +1,7 @@
 """The tutorial's hint overlays: the level dialog's play hint "UI/PlayHelpDialog" (a window over the
-play button that alone answers, a pulsing finger, the hint's text) and the rank hint "UI/RankHelp";
-and the guide's touch blocker in "UI/GuideManager" (a window on the buy button: elsewhere the
-screen takes no touch while the buy step waits)."""
+play button that alone answers, the screen dimmed around it, a pulsing finger, the hint's text) and
+the rank hint "UI/RankHelp"; and the guide's touch blocker in "UI/GuideManager" (a window on the buy
+button, the screen dimmed around it: elsewhere it takes no touch while the buy step waits)."""
 import json
 import os
 
@@ -17,6 +17,22 @@ def blocker(hole):
                 {"type": "RaycastHole", "hole": hole})
 
 
+DIM = [0.02, 0.04, 0.1, 0.45]
+
+
+def dim():
+    """Four dark panes around the window (its children, so they follow its place and size)."""
+    far = BLOCKER_SIZE // 2
+
+    def pane(name, a_min, a_max, pivot, size):
+        return node(name, {"type": "RectTransform", "anchorMin": list(a_min), "anchorMax": list(a_max), "pivot": list(pivot),
+                           "sizeDelta": list(size), "anchoredPosition": [0, 0]}, image("Sprites/White", DIM))
+    return [pane("DimTop", (0, 1), (1, 1), (0.5, 0), (2 * far, far)),
+            pane("DimBottom", (0, 0), (1, 0), (0.5, 1), (2 * far, far)),
+            pane("DimLeft", (0, 0), (0, 1), (1, 0.5), (far, 0)),
+            pane("DimRight", (1, 0), (1, 1), (0, 0.5), (far, 0))]
+
+
 def play_help_dialog():
     return node(
         "PlayHelpDialog", rect(stretch=(0, 0, 0, 0)),
@@ -24,7 +40,7 @@ def play_help_dialog():
         children=[
             # The window: moved onto the level dialog's play button when the hint opens.
             node("Window", rect((520, 170), (0, 720), anchor=(0.5, 0)), image("Sprites/UI/Panel", HIGHLIGHT, sliced=True),
-                 children=[blocker("Window")]),
+                 children=[*dim(), blocker("Window")]),
             label("Tip", "Drag your plane to dodge bullets and shoot down enemies", 44,
                   rect((900, 110), (0, 380), anchor=(0.5, 0)), GOLD, text_key="Play_help"),
             node("Finger", rect((140, 140), (0, 720), anchor=(0.5, 0), pivot=(0.3, 0.9)), image("Sprites/Finger")),
@@ -50,7 +66,8 @@ def patch_guide(root_dir):
     with open(path, encoding="utf-8") as f:
         doc = json.load(f)
     raycast = next(c for c in doc["template"]["children"] if c["name"] == "Raycast")
-    raycast["children"] = [c for c in raycast.get("children", []) if c["name"] != "Blocker"] + [blocker("Raycast")]
+    ours = {"Blocker", "DimTop", "DimBottom", "DimLeft", "DimRight"}
+    raycast["children"] = [c for c in raycast.get("children", []) if c["name"] not in ours] + dim() + [blocker("Raycast")]
     with open(path, "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")

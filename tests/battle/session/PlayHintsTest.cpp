@@ -42,9 +42,19 @@ protected:
         data->CombatHelp3 = true;
         data->ExploreHelp = true;
         data->GameHelp = true;
+        data->AutoMergeHelp = data->SpeedX2Help = true;  // no boost hint waits for its button at home
         return data;
     }
     Game::PlayHelp* Hint() { return Find<Game::PlayHelp>(); }
+    void Escape() {
+        input.BeginFrame();
+        input.SetKey(engine::KeyCode::Escape, true);
+        Step();
+        input.BeginFrame();
+        input.SetKey(engine::KeyCode::Escape, false);
+        Step();
+        Frames(3);
+    }
 };
 
 TEST_F(PlayHintsTest, TheLevelDialogsPlayHintLetsOnlyPlayAnswerAndPlayEndsItForGood) {
@@ -87,6 +97,31 @@ TEST_F(PlayHintsTest, TheLevelDialogsPlayHintLetsOnlyPlayAnswerAndPlayEndsItForG
     FlyIn();
     EXPECT_EQ(State(), GameState::Play);
     EXPECT_FALSE(beside->content->activeSelf());
+}
+
+// The back key closes the hint alone: the level dialog stays, and its next opening shows the hint
+// again (the record's PlayHelp is set only by play).
+TEST_F(PlayHintsTest, TheBackKeyClosesOnlyTheHintAndItComesBackNextTime) {
+    GameData* data = BootNewPlayer();
+    GoToBattle();
+    Seconds(0.5);
+    ASSERT_TRUE(PlayHelpDialog::IsShow());
+    Escape();
+    EXPECT_FALSE(PlayHelpDialog::IsShow());
+    ASSERT_NE(Find<LevelDisPlayDialog>(), nullptr) << "the level dialog stays";
+    EXPECT_FALSE(data->PlayHelp);
+    Tap<LevelDisPlayDialog>("Bottom/Plane");
+    Frames(3);
+    EXPECT_NE(Find<Game::ChoosePlaneDialog>(), nullptr) << "without the hint every button answers";
+    Escape();
+    ASSERT_EQ(Find<Game::ChoosePlaneDialog>(), nullptr);
+    Tap<LevelDisPlayDialog>("Bottom/Back");
+    Seconds(1.0);
+    ASSERT_NE(HomeController::Ins(), nullptr);
+    CloseDialogs();
+    GoToBattle();
+    Seconds(0.5);
+    EXPECT_TRUE(PlayHelpDialog::IsShow());
 }
 
 TEST_F(PlayHintsTest, APlayerWhoPlayedFromTheLevelDialogGetsNoPlayHint) {
