@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Application.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/localization/Localization.h"
@@ -22,7 +23,9 @@ using QuibPlugin::Localization::Localization;
 
 class LanguageSwitchTest : public meta_scene_test::MetaSceneTest {
 protected:
-    LanguageSwitchTest() {
+    // The game started on a device of `device` language (no stored choice).
+    void Start(engine::SystemLanguage device) {
+        engine::Application::SetSystemLanguage(device);
         Boot();
         Script();
     }
@@ -47,7 +50,7 @@ protected:
             chinese += LocalizedUtil::ContainChinese(t->text());
         }
         EXPECT_GE(keyed, 5);
-        if (Localization::Language() == LanguageEnum::zh) {
+        if (Localization::Language() == LanguageEnum::zh || Localization::Language() == LanguageEnum::zht) {
             EXPECT_GE(chinese, keyed - 2);  // "x2" and the like
         }
         int faced = 0;
@@ -66,7 +69,29 @@ protected:
     }
 };
 
+TEST_F(LanguageSwitchTest, UnderAChineseDeviceLanguageTheScreensAreChinese) {
+    struct Case {
+        engine::SystemLanguage device;
+        LanguageEnum lang;
+    };
+    for (const Case& c : {Case{engine::SystemLanguage::ChineseSimplified, LanguageEnum::zh},
+                          Case{engine::SystemLanguage::ChineseTraditional, LanguageEnum::zht},
+                          Case{engine::SystemLanguage::German, LanguageEnum::en}}) {
+        SCOPED_TRACE(static_cast<int>(c.lang));
+        NewWorld();
+        Start(c.device);
+        EXPECT_EQ(Localization::Language(), c.lang);
+        const char* face = c.lang == LanguageEnum::en ? "DejaVuSans-Bold" : "wqy-microhei";
+        ExpectScreensIn(face);
+        HomeController::Ins()->ShowShopDialog();
+        Frames(3);
+        ASSERT_TRUE(HomeController::IsDialogShowed());
+        ExpectScreensIn(face);
+    }
+}
+
 TEST_F(LanguageSwitchTest, TheChineseButtonRebuildsTheOpenScreensInChinese) {
+    Start(engine::SystemLanguage::English);
     ASSERT_EQ(Localization::Language(), LanguageEnum::en);
     HomeController::Ins()->ShowSettingDialog();
     Frames(3);
