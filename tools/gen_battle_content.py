@@ -113,9 +113,10 @@ def full_screen_root(name, components, children):
     return {"name": name, "components": [stretch()] + components, "children": children}
 
 
-def focusable(root, first):
+def focusable(root, first, cancel=None):
     """The remote-control navigation's marks: the dialog is a focus area above the home HUD's, each
-    button a focus item, `first` (a path below the root) the one holding the first focus."""
+    button a focus item, `first` (a path below the root) the one holding the first focus, `cancel` the
+    one the back key presses (for a dialog without a back-key handler of its own)."""
     root["components"].insert(1, {"type": "FocusRoot", "PriorityLevel": 1})
 
     def walk(n, path):
@@ -124,6 +125,8 @@ def focusable(root, first):
             if path == first:
                 item["FirstFocus"] = True
             n["components"].append(item)
+            if path == cancel:
+                n["components"].append({"type": "FocusCancelItem"})
         for c in n.get("children", []):
             walk(c, f"{path}/{c['name']}" if path else c["name"])
     walk(root, "")
@@ -184,7 +187,7 @@ def level_dialog():
         {"type": "LevelDisPlayDialog", "scroller": "Top/Panel/List", "restStrenthLabel": "Bottom/Energy/Value",
          "energyDesLabel": "Bottom/Energy/Countdown", "desLabel": "Bottom/Energy/Countdown/Time",
          "topArea": "Top", "bottomArea": "Bottom", "GMTextLevel": "Bottom/GM/Level", "GMTextPlane": "Bottom/GM/Plane"}],
-        [top, bottom]), "Bottom/Play"))
+        [top, bottom]), "Bottom/Play", cancel="Bottom/Back"))
 
 
 def choose_plane_dialog():

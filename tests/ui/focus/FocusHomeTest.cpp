@@ -5,10 +5,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/render/SdlRenderDevice.h"
 #include "home/board/PackButton.h"
+#include "home/boosts/OfflineEarning.h"
+#include "ui/framework/ModMenu.h"
 #include "tests/home/controller/HomeSceneTest.h"
 #include "ui/focus/FocusItem.h"
 #include "ui/focus/FocusManager.h"
@@ -103,6 +107,51 @@ TEST_F(FocusHomeTest, ArrowsWalkTheHudButtonsAndEnterPressesTheFocusedOne) {
     EXPECT_EQ(Focused(), "Rank");
     Key(KeyCode::RightArrow);
     EXPECT_EQ(Focused(), "Diamond/Btn");
+}
+
+// Every home dialog with focus marks, opened over the HUD: the marked button holds the first focus,
+// and the arrow keys reach every button that can be focused.
+TEST_F(FocusHomeTest, EachDialogStartsOnItsMainButtonAndReachesAllItsButtons) {
+    BootFocused();
+    struct Case {
+        const char* dialog;
+        const char* first;
+    };
+    const Case cases[] = {
+        {"UI/ShopDialog", "PlaneTab"},        {"UI/ShopRuby", "Btn"},       {"UI/DailySignDialog", "Sign"},
+        {"UI/DailyTaskDialog", "TabTask"},    {"UI/LuckySpinDialog", "Spin"}, {"UI/SavingPotDialog", "Ruby"},
+        {"UI/AutoMergeDialog", "Free"},       {"UI/SpeedX2Dialog", "Free"}, {"UI/NoMoneyDialog", "Go"},
+        {"UI/OfflineEarning", "Claim"},       {"UI/DisPlayLevelDialog", "Play"},
+        {"UI/ChoosePlaneDialog", "Choose"},
+    };
+    FocusManager* m = FocusManager::Existing();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        if (std::string(c.dialog) == "UI/OfflineEarning") OfflineEarning::Show(3600, engine::Decimal(120));
+        else ASSERT_TRUE(UI::ModMenu::OpenDialog(c.dialog));
+        Seconds(1);
+        FocusItem* first = m->CurrentFocusItem.get();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->name(), c.first);
+        // Every active item of the dialog's area, and those the four directions reach from the first.
+        std::vector<FocusItem*> all, reached{first};
+        for (const auto& r : m->CurrentFocusItems())
+            if (r && r->IsActive()) all.push_back(r.get());
+        for (size_t i = 0; i < reached.size(); ++i)
+            for (QuibPlugin::Focus::FocusDirType d : {QuibPlugin::Focus::FocusDirType::Left, QuibPlugin::Focus::FocusDirType::Right,
+                                                      QuibPlugin::Focus::FocusDirType::Up, QuibPlugin::Focus::FocusDirType::Down}) {
+                const auto& list = m->CurrentFocusItems();
+                const bool keep = reached[i]->FirstFocus;
+                FocusItem* next = reached[i]->Get(d, &list);
+                reached[i]->FirstFocus = keep;
+                if (std::find(reached.begin(), reached.end(), next) == reached.end()) reached.push_back(next);
+            }
+        std::string missing;
+        for (FocusItem* i : all)
+            if (std::find(reached.begin(), reached.end(), i) == reached.end()) missing += i->name() + " ";
+        EXPECT_EQ(missing, "") << "buttons no arrow key reaches";
+        CloseDialogs();
+    }
 }
 
 TEST_F(FocusHomeTest, TheNavigationStaysOffInTheGame) {
