@@ -382,19 +382,21 @@ def patch_hud(hud):
     top = find(root, "Top")
     top["children"] = [c for c in top.get("children", []) if c.get("name") != "Rank"]
     top["children"].append(node("Rank", [
-        rect((520, 130), (24, -176), (0, 1), (0, 1)), image("Sprites/UI/TopBar", WHITE, sliced=True, raycast=True),
+        # Low enough to clear the "More" button below it.
+        rect((520, 104), (24, -174), (0, 1), (0, 1)), image("Sprites/UI/TopBar", WHITE, sliced=True, raycast=True),
         {"type": "RankBar", "progressImg": "Top/Rank/Frame/Fill", "rankName": "Top/Rank/Name", "rankIcon": "Top/Rank/Badge",
          "anim": "Top/Rank/Full"},
         click("RankBar", "OpenCombatDialog", "Top/Rank")], [
         {"name": "Badge", "template": "UI/RankIcon", "components": [rect((200, 200), (66, 0), (0, 0.5))],
          "localScale": [0.6, 0.6, 1]},
-        value("Name", rect((330, 50), (140, 28), (0, 0.5), (0, 0.5)), 34, GOLD, "MiddleLeft"),
-        bar("Frame", (340, 40), (140, -26), [0.98, 0.55, 0.2, 1], (0, 0.5), (0, 0.5)),
+        value("Name", rect((330, 50), (140, 22), (0, 0.5), (0, 0.5)), 34, GOLD, "MiddleLeft"),
+        bar("Frame", (340, 36), (140, -24), [0.98, 0.55, 0.2, 1], (0, 0.5), (0, 0.5)),
         node("Full", [rect((60, 60), (-10, 0), (1, 0.5), (1, 0.5)), image("Sprites/UI/Star")], active=False)]))
     pot = find(root, "Right/SavingPot")
     pot["children"] = [c for c in pot.get("children", []) if c.get("name") not in ("Glow", "Amount")]
     pot["children"].insert(0, node("Glow", [rect((190, 190), (0, 0)), image("Sprites/UI/Glow")], active=False))
-    pot["children"].append(value("Amount", rect((200, 40), (0, -26), (0.5, 0), (0.5, 1)), 28, GOLD, initial="0"))
+    # Above the button: below it sit its "Pot" label and the next button.
+    pot["children"].append(value("Amount", rect((200, 40), (0, 4), (0.5, 1), (0.5, 0)), 30, GOLD, initial="0"))
     pot["components"] = [c for c in pot["components"] if c.get("type") != "SavingPotButton"]
     pot["components"].append({"type": "SavingPotButton", "btnEffect": "Right/SavingPot/Glow",
                               "amountText": "Right/SavingPot/Amount"})
