@@ -31,6 +31,7 @@ std::string Usage() {
            "  --resources DIR     the game's resources folder\n"
            "  --log-level LEVEL   debug, info, warning, error or off (default info)\n"
            "  --game-center-url U the game-centre service (update checks, patches), http(s)://host[:port]\n"
+           "  --publisher-url U   the publisher's user centre, its pages and its ad feed, http(s)://host[:port]\n"
            "  --help              this text\n";
 }
 
@@ -106,6 +107,14 @@ ParseResult ParseArgs(const std::vector<std::string>& args) {
                 return r;
             }
             o.gameCenterUrl = v;
+        } else if (a == "--publisher-url") {
+            if (!value(v)) return r;
+            while (!v.empty() && v.back() == '/') v.pop_back();
+            if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
+                r.error = "--publisher-url takes an http:// or https:// address, not \"" + v + "\"";
+                return r;
+            }
+            o.publisherUrl = v;
         } else if (a == "--log-level") {
             if (!value(v)) return r;
             if (!engine::Log::ParseLevel(v, o.logLevel)) {

@@ -24,6 +24,7 @@ struct AppOptions {
     int height = 960;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::string gameCenterUrl;       // empty: the built-in game-centre address
+    std::string publisherUrl;        // empty: no user centre and no ad feed
     bool help = false;
 };
 

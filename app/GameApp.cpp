@@ -19,6 +19,7 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -38,6 +39,8 @@
 #include "foundation/localization/LString.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "game/GameTypes.h"
+#include "platform/account/KSPassLogin.h"
+#include "platform/account/KestoAds.h"
 #include "platform/modules/QuibGameCenter.h"
 #include "platform/native/DesktopPlatform.h"
 #include "ui/widgets/CommonTip.h"
@@ -200,6 +203,17 @@ engine::RenderSystem& InstallModules(engine::World& world, const engine::DataFol
     // frame, so that game time and network time stay comparable and loopback answers arrive.
     if (o.headless) engine::net::Pump().SetIdleWait(kHeadlessFrameSeconds);
     if (!o.gameCenterUrl.empty()) QuibPlugin::QuibGameCenter::BASE_URL = o.gameCenterUrl;
+    if (!o.publisherUrl.empty()) {
+        GameClient::KSPassLogin::BASE_URL = o.publisherUrl;
+        GameClient::KSPassLogin::PAGE_URL = o.publisherUrl;
+        GameClient::KestoAds::BASE_URL = o.publisherUrl;
+    }
+    // In a window, web addresses go to the desktop's browser; headless runs only log them.
+    if (!o.headless) {
+        auto opener = std::make_shared<engine::UrlOpener>();
+        engine::Application::SetUrlOpener(
+            [opener](std::string_view url, std::string* error) { return opener->Open(url, error); });
+    }
     return rendering;
 }
 

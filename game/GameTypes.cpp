@@ -33,7 +33,12 @@
 #include "meta/MetaTypes.h"
 #include "platform/client/PlatformTypes.h"
 #include "data/economy/Utils.h"
+#include "platform/client/PlatformScreens.h"
+#include "platform/native/NativeModule.h"
 #include "ui/UiTypes.h"
+#include "ui/account/KestoAdDialog.h"
+#include "ui/account/QRCodeDialog.h"
+#include "ui/widgets/WaitTip.h"
 
 namespace game {
 
@@ -62,7 +67,20 @@ void RegisterGameTypes() {
     RegisterMetaTypes();
 }
 
+namespace {
+// The screens the platform layer shows, from the UI layer.
+void InstallPlatformScreens(engine::World& world) {
+    GameClient::PlatformScreens& screens = world.Service<GameClient::PlatformScreens>();
+    screens.toast = [](const std::string& text) { CommonTip::Show(text); };
+    screens.showBusy = [] { UI::WaitTip::Show(); };
+    screens.hideBusy = [] { UI::WaitTip::Hide(); };
+    screens.showKestoAd = [](std::function<void(bool)> onReward) { return UI::KestoAdDialog::Show(std::move(onReward)); };
+    GameClient::NativeModule::ShowQRCode() = [](const std::string& url) { UI::QRCodeDialog::Show(url); };
+}
+}  // namespace
+
 void ConfigureWorld(engine::World& world) {
+    InstallPlatformScreens(world);
     GameClient::IAPLinks& iap = world.Service<GameClient::IAPLinks>();
     iap.credit = [](int32_t diamonds) { Game::CurrencyController::ChangeRuby(diamonds); };
     iap.toast = [](const std::string& key) { CommonTip::Show(LocalizedUtil::t(key)); };

@@ -1,5 +1,6 @@
 #include "ui/UiTypes.h"
 
+#include "ui/account/AccountScreenTypes.h"
 #include "ui/focus/FocusTypes.h"
 #include "ui/framework/UIFrameworkTypes.h"
 #include "ui/tweens/UITweenComponents.h"
@@ -14,4 +15,5 @@ void RegisterUiTypes() {
     RegisterGridListWidgets();
     RegisterButtonWidgets();
     RegisterFocusTypes();
+    RegisterAccountScreenTypes();
 }

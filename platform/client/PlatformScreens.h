@@ -12,6 +12,9 @@ struct PlatformScreens {
     std::function<void(const std::string& text)> toast;
     std::function<void()> showBusy;
     std::function<void()> hideBusy;
+    // Opens the ad-feed dialog for the ads module's current ad with its reward callback; false when
+    // it could not be opened.
+    std::function<bool(std::function<void(bool)> onReward)> showKestoAd;
 
     static PlatformScreens& Get();
     static void Toast(const std::string& text);

@@ -23,6 +23,8 @@ namespace {
 constexpr const char* kLog = "QuibGamePayOrder";
 
 JObjectPtr Ids() {
+    // Without a service nothing is sent: the plug-in is not asked for the package data.
+    if (QuibGameCenter::BASE_URL.empty()) return nullptr;
     auto p = std::make_shared<JObject>();
     const auto& cfg = QuibGameCenter::AppConfig;
     p->Set("appId", cfg ? cfg->AppID() : std::string());
@@ -118,6 +120,7 @@ void QuibGamePayOrder::StartPay(int32_t count, const JObjectPtr& otherInfo, Nati
     }
     JObjectPtr info = otherInfo ? otherInfo : std::make_shared<JObject>();
     JObjectPtr p = Ids();
+    if (!p) p = std::make_shared<JObject>();
     p->Set("id", ID);
     p->Set("count", count);
     p->Set("payType", info->Item("payType")->OptString(""));

@@ -1,34 +1,46 @@
 #include "platform/gamecenter/ServiceHttp.h"
 
 #include "engine/device/UrlOpener.h"
+#include "engine/net/WWWForm.h"
+#include "engine/net/WebRequest.h"
+#include "foundation/http/HttpManager.h"
 
 namespace GameClient::ServiceHttp {
 
-// Until the HTTP request manager is in the build, every request fails as a network failure would.
-void PostForm(const std::string& url, const Fields&, double, Done done) {
-    if (!done) return;
-    done(engine::UrlOpener::IsWebAddress(url) ? "no HTTP transport in this build" : "no service address is set", {});
-}
-
-void Get(const std::string& url, double, uint64_t, Done done) {
-    if (!done) return;
-    done(engine::UrlOpener::IsWebAddress(url) ? "no HTTP transport in this build" : "not an http or https address", {});
-}
-
-std::string QueryValue(std::string_view value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : value) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
+void PostForm(const std::string& url, const Fields& fields, double timeoutSeconds, Done done) {
+    if (!engine::UrlOpener::IsWebAddress(url)) {
+        if (done) done("no service address is set", {});
+        return;
     }
-    return out;
+    engine::net::WWWForm form;
+    for (const auto& [name, value] : fields) form.AddField(name, value);
+    QuibPlugin::Http::HttpManager::Post(
+        url, form,
+        [done = std::move(done)](const QuibPlugin::Http::HttpError& error, const engine::net::WebRequest& www) {
+            if (!done) return;
+            if (error) done(error->empty() ? std::string("request failed") : *error, std::string(www.text()));
+            else done({}, std::string(www.text()));
+        },
+        {}, static_cast<float>(timeoutSeconds));
 }
+
+void Get(const std::string& url, double timeoutSeconds, uint64_t maxBytes, Done done) {
+    if (!engine::UrlOpener::IsWebAddress(url)) {
+        if (done) done("not an http or https address", {});
+        return;
+    }
+    engine::net::RequestOptions options;
+    options.maxBytes = maxBytes;
+    QuibPlugin::Http::HttpManager::Get(
+        url,
+        [done = std::move(done)](const QuibPlugin::Http::HttpError& error, const engine::net::WebRequest& www) {
+            if (!done) return;
+            if (error) done(error->empty() ? std::string("request failed") : *error, {});
+            else done({}, www.bytes());
+        },
+        {}, static_cast<float>(timeoutSeconds), options);
+}
+
+std::string QueryValue(std::string_view value) { return engine::net::UrlEncode(value); }
 
 }  // namespace GameClient::ServiceHttp

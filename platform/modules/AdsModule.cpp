@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/client/Client.h"
+#include "platform/client/PlatformScreens.h"
 #include "platform/native/NativeModule.h"
 
 namespace GameClient {
@@ -20,11 +21,53 @@ void AdsModule::Init(InitCallback cb) {
     if (client && client->Native) client->Native->InitAds();
 }
 
-void AdsModule::Ready() {
+namespace {
+bool TVMode() {
     Client* client = Client::Ins();
-    // In TV mode the ad feed takes the place of the plug-in's ads; its client starts here once it exists.
-    if (client && client->Config && client->Config->TVMode)
-        engine::Log::Info("AdsModule", "[AdModule] TV mode: the ad feed is not available in this build");
+    return client && client->Config && client->Config->TVMode;
+}
+}  // namespace
+
+void AdsModule::Ready() {
+    if (!TVMode()) return;
+    kestoAds = std::make_unique<KestoAds>();
+    kestoAds->Init();
+}
+
+bool AdsModule::IsKestoAdReady() { return kestoAds && kestoAds->IsShow(); }
+
+std::shared_ptr<GameClient::KestoAdInfo> AdsModule::KestoAdInfo() const {
+    return kestoAds ? kestoAds->AdInfo : nullptr;
+}
+
+void AdsModule::ShowKestoAd(std::function<void(bool)> onReward) {
+    if (!TVMode() || !kestoAds) return;
+    auto open = [](std::function<void(bool)> cb) {
+        auto& show = PlatformScreens::Get().showKestoAd;
+        if (!show || !show(cb)) {
+            engine::Log::Warning("AdsModule", "[AdModule] the ad-feed dialog cannot be opened");
+            if (cb) cb(false);
+        }
+    };
+    if (kestoAds->AdInfo && !kestoAds->AdInfo->IsRewarded) {
+        open(std::move(onReward));
+        return;
+    }
+    PlatformScreens::ShowBusy();
+    kestoAds->GetAd([open, onReward = std::move(onReward)](bool ok, const std::shared_ptr<GameClient::KestoAdInfo>&,
+                                                           const std::string& error) {
+        PlatformScreens::HideBusy();
+        if (ok) {
+            open(onReward);
+            return;
+        }
+        PlatformScreens::Toast(error);
+        if (onReward) onReward(false);
+    });
+}
+
+void AdsModule::CloseKestoAd() {
+    if (TVMode() && kestoAds) kestoAds->GetAd(nullptr);
 }
 
 namespace {
@@ -43,14 +86,29 @@ void AdsModule::HideBanner() {
 }
 
 bool AdsModule::IsVideoReady(const std::string& placement) {
+    if (FeedAdWaiting()) return true;
     NativeModule* n = Native();
     return n && n->IsVideoAdsReady(placement);
 }
 
 void AdsModule::ShowVideo(const std::string& placement, NativeDelegate::NativeCallback start,
                           NativeDelegate::NativeCallback finish) {
+    if (FeedAdWaiting()) {
+        // TV mode: the feed's ad takes the video's place; its reward is the video watched to the end.
+        if (start) start(std::make_shared<QuibPlugin::Data::Json::JObject>());
+        ShowKestoAd([finish = std::move(finish)](bool rewarded) {
+            auto status = std::make_shared<QuibPlugin::Data::Json::JObject>();
+            status->Set("Status", rewarded);
+            if (finish) finish(status);
+        });
+        return;
+    }
     if (NativeModule* n = Native()) n->ShowVideoAds(placement, std::move(start), std::move(finish));
     else if (finish) finish(nullptr);
+}
+
+bool AdsModule::FeedAdWaiting() {
+    return TVMode() && kestoAds && kestoAds->AdInfo && !kestoAds->AdInfo->IsRewarded && kestoAds->IsShow();
 }
 
 void AdsModule::ShowInter(const std::string& placement, NativeDelegate::NativeCallback start,

@@ -2,10 +2,13 @@
 // AdsModule: the game's ads through the native plug-in. Init calls back first and only then asks the
 // plug-in to start its ads, so that request is the last act of start-up (the rest of the chain runs
 // inside the callback). Owned by the client. Main thread only.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "platform/account/KestoAds.h"
 #include "platform/client/BaseModule.h"
 #include "platform/native/NativeDelegate.h"
 
@@ -30,6 +33,21 @@ public:
                    NativeDelegate::NativeCallback finish);
     void ShowInter(const std::string& placement, NativeDelegate::NativeCallback start,
                    NativeDelegate::NativeCallback finish);
+
+    // The publisher's ad feed, made in Ready in TV mode (null otherwise).
+    std::unique_ptr<KestoAds> kestoAds;
+    // The feed's hiding window allows an ad now (false without the feed).
+    bool IsKestoAdReady();
+    // The feed's current ad, or null.
+    std::shared_ptr<GameClient::KestoAdInfo> KestoAdInfo() const;
+    // TV mode: the ad-feed dialog for an ad not yet rewarded (fetched first when there is none; a
+    // failed fetch is a toast and onReward(false)). Outside TV mode nothing happens.
+    void ShowKestoAd(std::function<void(bool)> onReward);
+    // TV mode: asks the feed for the next ad.
+    void CloseKestoAd();
+    // TV mode with a feed ad not yet rewarded that may show now: rewarded videos show it instead of
+    // a native video (its reward answers the video's "Status").
+    bool FeedAdWaiting();
     // A native or floating ad over `rect`'s box; a null rect is logged and sends nothing.
     void ShowNative(const engine::RectTransform* rect, const engine::Camera* mainCamera, const std::string& placement);
     void HideNative();

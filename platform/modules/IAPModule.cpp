@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "foundation/update/UResources.h"
 #include "platform/client/Client.h"
+#include "platform/modules/QuibGameCenter.h"
 #include "platform/modules/StatEvent.h"
 #include "platform/native/NativeModule.h"
 
@@ -42,6 +43,27 @@ IAPProduct::IAPProduct(const JObjectPtr& order, const std::string& payType) {
     OtherInfo->Set("payType", payType);
 }
 
+IAPProduct::IAPProduct(const QuibPlugin::QuibGamePayOrder& order, const std::string& payType)
+    : GameCenterOrder(std::make_shared<const QuibPlugin::QuibGamePayOrder>(order)) {
+    ID = order.ID;
+    JObjectPtr info = order.Info ? order.Info : std::make_shared<JObject>();
+    Name = info->Item("name")->OptString("");
+    Desc = info->Item("desc")->OptString("");
+    ImgName = info->Item("img")->OptString("");
+    Type = info->Item("type")->OptInt(0) == static_cast<int>(IAPProductType::NonConsumable)
+               ? IAPProductType::NonConsumable
+               : IAPProductType::Consumable;
+    Goods = order.Payload ? order.Payload : std::make_shared<JArray>();
+    CNPrice = order.CnPrice;
+    USPrice = order.UsPrice;
+    OrderIndex = order.OrderIndex;
+    PayOrder = order.ToJson();
+    OtherInfo = std::make_shared<JObject>();
+    OtherInfo->Set("productType", static_cast<int32_t>(Type));
+    OtherInfo->Set("desc", Desc);
+    OtherInfo->Set("payType", payType);
+}
+
 void IAPProduct::Consumable(GoodsCallback callback, bool isOnline) const {
     Client* client = Client::Ins();
     NativeModule* native = client ? client->Native : nullptr;
@@ -50,12 +72,9 @@ void IAPProduct::Consumable(GoodsCallback callback, bool isOnline) const {
         if (callback) callback(nullptr);
         return;
     }
-    auto order = std::make_shared<JObject>();
-    order->Set("ID", ID);
-    order->Set("count", 1);
-    order->Set("info", OtherInfo ? OtherInfo : std::make_shared<JObject>());
+    const bool fromGameCenter = GameCenterOrder != nullptr;
     JArrayPtr goods = Goods;
-    native->Order(order, [callback = std::move(callback), goods, isOnline, id = ID](JObjectPtr answer) {
+    auto onStoreAnswer = [callback = std::move(callback), goods, isOnline, fromGameCenter, id = ID](JObjectPtr answer) {
         if (!callback) return;
         if (!answer) {
             engine::Log::Info(kLog, "product {}: the store answered no purchase", id);
@@ -68,8 +87,8 @@ void IAPProduct::Consumable(GoodsCallback callback, bool isOnline) const {
         }
         Client* c = Client::Ins();
         IAPModule* iap = c ? c->IAP : nullptr;
-        if (!iap || !iap->PayResults) {
-            // No game centre to ask: the store's success is the purchase of this product's goods.
+        if (!fromGameCenter || !iap || !iap->PayResults) {
+            // No game centre behind this product: the store's success is the purchase of its goods.
             callback(goods ? goods : std::make_shared<JArray>());
             return;
         }
@@ -81,7 +100,23 @@ void IAPProduct::Consumable(GoodsCallback callback, bool isOnline) const {
             }
             now->IAP->UpdateProducts([callback, results] { callback(results); });
         });
-    });
+    };
+    if (fromGameCenter) {
+        GameCenterOrder->StartPay(
+            1, OtherInfo,
+            [](JObjectPtr store, QuibPlugin::QuibGamePayOrder::StoreCallback cb) {
+                Client* c = Client::Ins();
+                if (c && c->Native) c->Native->Order(store, std::move(cb));
+                else if (cb) cb(nullptr);
+            },
+            std::move(onStoreAnswer));
+        return;
+    }
+    auto order = std::make_shared<JObject>();
+    order->Set("ID", ID);
+    order->Set("count", 1);
+    order->Set("info", OtherInfo ? OtherInfo : std::make_shared<JObject>());
+    native->Order(order, std::move(onStoreAnswer));
 }
 
 void IAPProduct::Restore(GoodsCallback callback) const {
@@ -131,6 +166,32 @@ void IAPModule::UpdateResults(const JArrayPtr& results) {
 }
 
 void IAPModule::UpdateProducts(std::function<void()> cb) {
+    if (QuibPlugin::QuibGameCenter::BASE_URL.empty()) {
+        LoadLocalProducts();
+        if (cb) cb();
+        return;
+    }
+    engine::Ref<Client> owner(Client::Ins());
+    QuibPlugin::QuibGamePayOrder::GetOrderList([this, owner, cb = std::move(cb)](
+                                                   std::vector<QuibPlugin::QuibGamePayOrder> orders) {
+        if (!owner) return;  // the client (and this module) went meanwhile
+        if (orders.empty()) {
+            engine::Log::Info(kLog, "the game centre offers no order list: the local list is used");
+            LoadLocalProducts();
+        } else {
+            Products.clear();
+            const std::string payType = owner->Config ? owner->Config->TypeName : std::string();
+            for (const auto& order : orders) {
+                if (Products.count(order.ID))
+                    engine::Log::Warning(kLog, "the order list names product {} twice: the later order is kept", order.ID);
+                Products[order.ID] = IAPProduct(order, payType);
+            }
+        }
+        if (cb) cb();
+    });
+}
+
+void IAPModule::LoadLocalProducts() {
     Products.clear();
     Client* client = Client::Ins();
     const std::string payType = client && client->Config ? client->Config->TypeName : std::string();
@@ -150,7 +211,6 @@ void IAPModule::UpdateProducts(std::function<void()> cb) {
             Products[product.ID] = std::move(product);
         }
     }
-    if (cb) cb();
 }
 
 std::vector<IAPProduct> IAPModule::GetProductList() const {

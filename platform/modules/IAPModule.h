@@ -1,11 +1,13 @@
 #pragma once
 // IAPModule: in-app purchases of the diamond packs. The catalogue (Products, by product id) is the
-// game centre's order list; until the game-centre pay orders exist, the list is the resource
-// "IAPProducts" (a JSON array of orders: "ID", "info" {"name", "desc", "img", "type"}, "payload" (the
-// goods: diamond amounts), "cnPrice", "usPrice", "orderIndex"). A purchase hands the product's order
-// to the native store ("order"); no answer object (a failure or a cancel) pays nothing. After a
-// store success the game centre's pay results say what is owed (PayResults, installed by the
-// game-centre pay orders); without that source the store's success pays the product's own goods.
+// game centre's order list when the service answers with one; otherwise (no service address, the
+// service down, an empty or malformed list) it is the local resource "IAPProducts" (a JSON array of
+// orders: "ID", "info" {"name", "desc", "img", "type"}, "payload" (the goods: diamond amounts),
+// "cnPrice", "usPrice", "orderIndex"). A game-centre product is bought by creating its order at the
+// game centre first ("Order.CreateOrder"), whose store data goes to the native store ("order"); after
+// a store success the game centre's pay results say what is owed (PayResults). A local product goes
+// straight to the native store and its success pays the product's own goods. No answer object (a
+// failure or a cancel) pays nothing.
 // Pay results found at start-up (Ready) are credited through the world's IAPLinks (the diamond
 // balance and the toast live above this layer): the sum of their numbers, one toast, one event.
 //
@@ -20,6 +22,7 @@
 #include "foundation/json/JArray.h"
 #include "foundation/json/JObject.h"
 #include "platform/client/BaseModule.h"
+#include "platform/gamecenter/QuibGamePayOrder.h"
 
 namespace GameClient {
 
@@ -32,8 +35,10 @@ public:
     using GoodsCallback = std::function<void(JArrayPtr)>;
 
     IAPProduct() = default;
-    // From one order of the order list; a null order gives a product with every field empty.
+    // From one order of the local order list; a null order gives a product with every field empty.
     explicit IAPProduct(const JObjectPtr& order, const std::string& payType = {});
+    // From one order of the game centre's catalogue.
+    IAPProduct(const QuibPlugin::QuibGamePayOrder& order, const std::string& payType);
 
     int32_t ID = 0;
     std::string Name;
@@ -46,6 +51,8 @@ public:
     int32_t OrderIndex = 0;
     JObjectPtr PayOrder;  // the order itself; null for a product made without one
     JObjectPtr OtherInfo;
+    // The game centre's order behind the product; null for a product of the local list.
+    std::shared_ptr<const QuibPlugin::QuibGamePayOrder> GameCenterOrder;
 
     // Buys one unit: `callback` receives the goods paid (a new empty array when `isOnline`: they
     // arrive elsewhere), or null when the purchase failed, was cancelled or there is no order.
@@ -71,9 +78,9 @@ public:
 
     using ResultsCallback = std::function<void(QuibPlugin::Data::Json::JArrayPtr)>;
 
-    // The game centre's pay results (the payload of every paid order, repeated by its count; null on
-    // a failed query); empty while the game-centre pay orders are not there.
-    std::function<void(ResultsCallback)> PayResults;
+    // The game centre's pay results (the payload of every paid order not yet credited, repeated by
+    // its count; null on a failed query).
+    std::function<void(ResultsCallback)> PayResults = QuibPlugin::QuibGamePayOrder::GetPayResult;
 
     void Init(InitCallback cb) override { if (cb) cb(); }
     // Credits the pay results waiting at start-up.
@@ -86,11 +93,15 @@ public:
     // credited, with the toast "Purchase_Success" and the event "钻石产出途径" {"内购购买": sum}.
     void UpdateResults(const QuibPlugin::Data::Json::JArrayPtr& results);
 
-    // Loads the order list into Products (replacing it as a whole), then calls `cb`. A missing or
-    // broken list leaves the catalogue empty (logged).
+    // Loads the catalogue into Products (replacing it as a whole), then calls `cb`: the game centre's
+    // order list when it gives one, else the local list. A missing or broken local list leaves the
+    // catalogue empty (logged).
     void UpdateProducts(std::function<void()> cb);
     // Every product, by OrderIndex ascending (ties by id).
     std::vector<IAPProduct> GetProductList() const;
+
+private:
+    void LoadLocalProducts();
 };
 
 }  // namespace GameClient

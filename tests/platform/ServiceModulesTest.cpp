@@ -13,7 +13,10 @@
 #include "platform/modules/IAPModule.h"
 #include "platform/modules/NotificationModule.h"
 #include "platform/modules/StatEvent.h"
+#include "platform/gamecenter/QuibGamePayOrder.h"
+#include "platform/modules/QuibGameCenter.h"
 #include "tests/platform/PlatformTestSupport.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace {
 
@@ -174,30 +177,58 @@ TEST_F(PurchaseTest, APurchaseIsCreditedRefusedOrCancelledAsTheStoreAnswers) {
     EXPECT_EQ(online->Count(), 0);
 }
 
-TEST_F(PurchaseTest, WithTheGameCentreThePayResultsSayWhatIsOwed) {
+TEST_F(PurchaseTest, AGameCentrePackCreatesItsOrderAndThePayResultsSayWhatIsOwed) {
+    testing_support::LoopbackServer srv;
+    srv.http().Post("/api", [](const httplib::Request& q, httplib::Response& r) {
+        r.set_content(q.get_param_value("A") == "Order.CreateOrder" ? R"({"P":{"orderId":"T-1"}})" : R"({"P":{}})",
+                      "application/json");
+    });
+    srv.Start();
+    QuibPlugin::QuibGameCenter::BASE_URL = srv.Url();
     std::vector<GameClient::IAPModule::ResultsCallback> asked;
     client->IAP->PayResults = [&](GameClient::IAPModule::ResultsCallback cb) { asked.push_back(std::move(cb)); };
-    GameClient::IAPProduct pack = Product(3, 1);
+    auto order = QuibPlugin::QuibGamePayOrder::FromJson(JObject::OptParse(
+        R"({"id":3,"name":"pack","payload":[60],"info":{"name":"pack"},"usPrice":1,"cnPrice":6,"order":1})"));
+    ASSERT_TRUE(order);
+    GameClient::IAPProduct pack(*order, "phone");
     JArrayPtr got;
     int calls = 0;
     pack.Consumable([&](JArrayPtr g) { ++calls, got = g; }, false);
+    ASSERT_TRUE(testing_support::StepUntil(tw, [&] { return plugin->Last("order") != nullptr; }));
+    // The store receives the game centre's order.
+    auto sent = JObject::OptParse(engine::ArgText(plugin->Last("order")->args, 0));
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->Get("orderId")->OptString(""), "T-1");
+    EXPECT_EQ(sent->Get("id")->OptInt(0), 3);
     StoreAnswers("{}");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(calls, 0) << "waits for the pay results";
     asked[0](Array("[100,100]"));
-    ASSERT_EQ(calls, 1);
+    ASSERT_TRUE(testing_support::StepUntil(tw, [&] { return calls == 1; }));  // after the catalogue reload
     EXPECT_EQ(got->ToString(), "[100,100]");
     // A failed query pays nothing.
+    plugin->Clear();
     pack.Consumable([&](JArrayPtr g) { ++calls, got = g; }, false);
+    ASSERT_TRUE(testing_support::StepUntil(tw, [&] { return plugin->Last("order") != nullptr; }));
     StoreAnswers("{}");
+    ASSERT_EQ(asked.size(), 2u);
     asked[1](nullptr);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(got, nullptr);
+    // A pack of the local list (the offline path) pays its own goods: no pay results are asked for,
+    // so a game centre that cannot be reached never turns a paid purchase into a failure.
+    plugin->Clear();
+    Product(4, 1).Consumable([&](JArrayPtr g) { ++calls, got = g; }, false);
+    StoreAnswers("{}");
+    EXPECT_EQ(asked.size(), 2u);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->ToString(), "[60]");
     // Pay results waiting at start-up are credited by Ready.
     client->IAP->Ready();
     ASSERT_EQ(asked.size(), 3u);
     asked[2](Array("[100,100,500]"));
     EXPECT_EQ(credited, (std::vector<int32_t>{700}));
+    QuibPlugin::QuibGameCenter::BASE_URL.clear();
 }
 
 TEST_F(PurchaseTest, ProductsListByOrderIndexAndOnlyNonConsumablesRestore) {

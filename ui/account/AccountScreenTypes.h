@@ -1,0 +1,3 @@
+#pragma once
+// Registers the account and ad-feed screens (QR code, ad-feed ad) with the type registry.
+void RegisterAccountScreenTypes();
