@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/render/SdlRenderDevice.h"
+#include "home/board/GiftBox.h"
+#include "home/board/GiftBoxDialog.h"
+#include "home/board/MergePlane.h"
 #include "home/board/PackButton.h"
 #include "home/boosts/OfflineEarning.h"
 #include "ui/framework/ModMenu.h"
@@ -122,12 +125,16 @@ TEST_F(FocusHomeTest, EachDialogStartsOnItsMainButtonAndReachesAllItsButtons) {
         {"UI/DailyTaskDialog", "TabTask"},    {"UI/LuckySpinDialog", "Spin"}, {"UI/SavingPotDialog", "Ruby"},
         {"UI/AutoMergeDialog", "Free"},       {"UI/SpeedX2Dialog", "Free"}, {"UI/NoMoneyDialog", "Go"},
         {"UI/OfflineEarning", "Claim"},       {"UI/DisPlayLevelDialog", "Play"},
-        {"UI/ChoosePlaneDialog", "Choose"},
+        {"UI/ChoosePlaneDialog", "Choose"},   {"UI/MergePlane", "Close"},   {"UI/GiftBoxDialog", "Video"},
     };
     FocusManager* m = FocusManager::Existing();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
-        if (std::string(c.dialog) == "UI/OfflineEarning") OfflineEarning::Show(3600, engine::Decimal(120));
+        // The dialogs that take show arguments are opened as the game opens them.
+        const std::string d = c.dialog;
+        if (d == "UI/OfflineEarning") OfflineEarning::Show(3600, engine::Decimal(120));
+        else if (d == "UI/MergePlane") MergePlane::Show(2);
+        else if (d == "UI/GiftBoxDialog") GiftBoxDialog::Show(nullptr);
         else ASSERT_TRUE(UI::ModMenu::OpenDialog(c.dialog));
         Seconds(1);
         FocusItem* first = m->CurrentFocusItem.get();
