@@ -1,6 +1,7 @@
 #include "home/audio/HomeAudioTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "home/audio/AudioManager.h"
 #include "home/audio/GamingSoundController.h"
 #include "home/audio/Music.h"
 #include "home/audio/MusicButton.h"
@@ -34,4 +35,14 @@ void RegisterHomeAudioTypes() {
         .Field("unActiveObj", &MusicButton::unActiveObj);
     reg.Class<ButtonMusicToggle>("ButtonMusicToggle").Base<TButton>();
     reg.Class<ButtonSoundToggle>("ButtonSoundToggle").Base<TButton>();
+    reg.Class<UI::AudioPlayer>("AudioPlayer")
+        .Base<engine::MonoBehaviour>()
+        .Field("saveKey", &UI::AudioPlayer::saveKey)
+        .Field("defalutVol", &UI::AudioPlayer::defalutVol);
+    reg.Class<UI::AudioManager>("AudioManager")
+        .Base<engine::MonoBehaviour>()
+        .Field("MusicPlayer", &UI::AudioManager::MusicPlayer)
+        .Field("SfxPlayer", &UI::AudioManager::SfxPlayer)
+        .Field("VoicePlayer", &UI::AudioManager::VoicePlayer)
+        .Field("MusicList", &UI::AudioManager::MusicList);
 }

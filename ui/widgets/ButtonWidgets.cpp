@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UIMethodRegistry.h"
+#include "ui/widgets/AutoAudioBtn.h"
 #include "ui/widgets/ButtonShake.h"
 #include "ui/widgets/CButton.h"
 #include "ui/widgets/CProgress.h"
@@ -44,6 +45,7 @@ void RegisterButtonWidgets() {
         .Field("button", &CButton::button)
         .Field("buttonText", &CButton::buttonText)
         .Field("isActive", &CButton::isActive);
+    r.Class<AutoAudioBtn>("AutoAudioBtn").Base<MonoBehaviour>();
     r.Class<RaycastHole>("RaycastHole").Base<MonoBehaviour>().Field("hole", &RaycastHole::hole);
     r.Class<ToggleButton>("ToggleButton")
         .Base<MonoBehaviour>()

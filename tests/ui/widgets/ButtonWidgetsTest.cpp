@@ -27,6 +27,7 @@
 #include "tests/data/record/RecordTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "ui/widgets/ButtonShake.h"
+#include "ui/widgets/AutoAudioBtn.h"
 #include "ui/widgets/ButtonSound.h"
 #include "ui/widgets/ButtonWidgets.h"
 #include "ui/widgets/CButton.h"
@@ -84,6 +85,20 @@ protected:
     ButtonSound::Player oldSound;
     engine::NullRenderDevice device;
 };
+
+// ---- AutoAudioBtn ----
+
+TEST_F(ButtonWidgetsTest, AnAutoAudioObjectClicksOnlyWhenItIsClicked) {
+    engine::Image* img = Img(root, "Plain", {0, 0}, {100, 100});
+    img->gameObject()->AddComponent<AutoAudioBtn>();
+    Step();
+    Click(Screen(0, 0));
+    EXPECT_EQ(sounds, 1);
+    Click(Screen(300, 300));  // beside it
+    Press(Screen(0, 0));
+    Release(Screen(300, 0));  // pressed on it, released elsewhere: no click
+    EXPECT_EQ(sounds, 1);
+}
 
 // ---- MyButton, TButton ----
 
