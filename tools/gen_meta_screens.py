@@ -14,6 +14,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import focus_marks  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 UI = os.path.join(ROOT, "resources", "UI")
 WHITE = [1, 1, 1, 1]
@@ -409,12 +412,18 @@ def render(obj):
     return json.dumps(obj, ensure_ascii=False, indent=1) + "\n"
 
 
+def marked(name, doc):
+    """The remote-control navigation's marks (tools/focus_marks.py) on template `name`."""
+    focus_marks.apply("UI/" + name, doc["template"])
+    return doc
+
+
 def main():
     check = "--check" in sys.argv
-    outputs = {os.path.join(UI, name + ".json"): render(fn()) for name, fn in SCREENS.items()}
+    outputs = {os.path.join(UI, name + ".json"): render(marked(name, fn())) for name, fn in SCREENS.items()}
     hud_path = os.path.join(UI, "MainBaseDialog.json")
     with open(hud_path, encoding="utf-8") as f:
-        outputs[hud_path] = render(patch_hud(json.load(f)))
+        outputs[hud_path] = render(marked("MainBaseDialog", patch_hud(json.load(f))))
     bad = 0
     for path, body in outputs.items():
         old = open(path, encoding="utf-8").read() if os.path.exists(path) else None

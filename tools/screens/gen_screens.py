@@ -6,6 +6,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import focus_marks  # noqa: E402
 import guide  # noqa: E402
 import hud  # noqa: E402
 import offers  # noqa: E402
@@ -22,3 +24,5 @@ if __name__ == "__main__":
     spin.write_all(ROOT)
     hud.patch(ROOT)
     guide.write_all(ROOT)
+    # The remote-control navigation's marks go back on what was written.
+    focus_marks.patch_all()

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""The remote-control navigation's marks on the home screens, kept in one table and written into the
+templates: the home HUD's focus area and its buttons' focus items (the buy button holding the first
+focus), the dialogs' focus areas above the HUD's with a focus item on every button (one marked as the
+first focus), and the list cells' grid focus items. Idempotent: every focus component is taken off a
+template before its marks go on again, so it can run after any generator.
+
+    tools/focus_marks.py           patch resources/UI in place
+    tools/focus_marks.py --check   fail when a template lacks its marks
+
+The screen generators (tools/screens/gen_screens.py, tools/gen_meta_screens.py) run it on what they
+write; the level and plane dialogs get theirs from tools/gen_battle_content.py."""
+import json
+import os
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+FOCUS_TYPES = {"FocusRoot", "FocusItem", "FocusGridItem", "FocusCancelItem"}
+BUTTON_TYPES = {"Button", "MyButton", "CButton"}
+
+HUD_BUTTONS = ["Top/Diamond/Add", "Top/Rank", "Pack/PackBtn", "Pack/Buttons/Shop", "Pack/Buttons/Sign",
+               "Pack/Buttons/Task", "Pack/Buttons/Lucky", "Pack/Buttons/Setting", "Videos/Diamond/Btn",
+               "Videos/Coin/Btn", "Right/SavingPot", "Right/SpeedX2", "Right/AutoMerge", "Right/Feedback",
+               "Bottom/BuyButton", "Bottom/Explore"]
+
+# Dialog template: the button holding the first focus.
+DIALOGS = {
+    "UI/ShopDialog": "Panel/Tabs/PlaneTab",
+    "UI/ShopRuby": "Panel/AdButton/Btn",
+    "UI/DailySignDialog": "Panel/Buttons/Sign",
+    "UI/DailyTaskDialog": "Panel/TabTask",
+    "UI/LuckySpinDialog": "Panel/Spin",
+    "UI/SavingPotDialog": "Panel/Ruby",
+    "UI/AutoMergeDialog": "Panel/Free",
+    "UI/SpeedX2Dialog": "Panel/Free",
+    "UI/NoMoneyDialog": "Panel/Go",
+    "UI/OfflineEarning": "Panel/Claim",
+    "UI/MergePlane": "Panel/Close",
+    "UI/GiftBoxDialog": "Panel/Video",
+}
+
+# List cell template: its buttons ("" the cell itself) that are grid focus items.
+CELLS = {
+    "UI/Cells/PlaneItem": ["Buy", "Ad"],
+    "UI/Cells/AirlineItem": ["Buy"],
+    "UI/Cells/RubyItem": [""],
+    "UI/Cells/AchievementItem": ["Button"],
+}
+
+
+def _strip(node):
+    if "components" in node:
+        node["components"] = [c for c in node["components"] if c.get("type") not in FOCUS_TYPES]
+    for c in node.get("children", []):
+        _strip(c)
+
+
+def _find(node, path):
+    for part in [p for p in path.split("/") if p]:
+        node = next((c for c in node.get("children", []) if c.get("name") == part), None)
+        if node is None:
+            sys.exit(f"focus marks: no node {path}")
+    return node
+
+
+def _root_area(template, area):
+    comps = template["components"]
+    at = 1 if comps and comps[0].get("type") == "RectTransform" else 0
+    comps.insert(at, area)
+
+
+def apply(name, template):
+    """Puts the marks of template `name` ("UI/ShopDialog") on `template` (the tree under "template");
+    a template without marks is left as it is. Returns the tree."""
+    if name == "UI/MainBaseDialog":
+        _strip(template)
+        _root_area(template, {"type": "FocusRoot"})
+        for path in HUD_BUTTONS:
+            item = {"type": "FocusItem"}
+            if path == "Bottom/BuyButton":
+                item["FirstFocus"] = True
+            _find(template, path)["components"].append(item)
+    elif name in DIALOGS:
+        _strip(template)
+        _root_area(template, {"type": "FocusRoot", "PriorityLevel": 1})
+        first = DIALOGS[name]
+
+        def walk(node, path):
+            if any(c.get("type") in BUTTON_TYPES for c in node.get("components", [])):
+                item = {"type": "FocusItem"}
+                if path == first:
+                    item["FirstFocus"] = True
+                node["components"].append(item)
+            for c in node.get("children", []):
+                walk(c, f"{path}/{c['name']}" if path else c["name"])
+        walk(template, "")
+    elif name in CELLS:
+        _strip(template)
+        for path in CELLS[name]:
+            _find(template, path)["components"].append({"type": "FocusGridItem"})
+    return template
+
+
+def patch_all(check=False):
+    bad = 0
+    for name in ["UI/MainBaseDialog", *DIALOGS, *CELLS]:
+        path = os.path.join(ROOT, name + ".json")
+        with open(path, encoding="utf-8") as f:
+            old = f.read()
+        doc = json.loads(old)
+        apply(name, doc["template"])
+        new = json.dumps(doc, ensure_ascii=False, indent=1) + ("\n" if old.endswith("\n") else "")
+        if new == old:
+            continue
+        if check:
+            print("focus marks missing:", name)
+            bad += 1
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(new)
+    return bad
+
+
+if __name__ == "__main__":
+    sys.exit(1 if patch_all("--check" in sys.argv) else 0)
