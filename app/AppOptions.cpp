@@ -25,7 +25,8 @@ std::string Usage() {
            "  --screenshot FILE   write the last frame to a PNG (with or without a window)\n"
            "  --script FILE       scripted input (one event per line: \"<frame> down|move|up X Y\",\n"
            "                      \"<frame> key down|up NAME\", \"<frame> screenshot FILE\", \"<frame> quit\")\n"
-           "  --size WxH          window size (default 540x960)\n"
+           "  --size WxH          window size (default 540x960); headless, the frame's size\n"
+           "                      (default 1080x1920)\n"
            "  --scene NAME        start scene (default Main)\n"
            "  --seed N            the random seed, so that a scripted run plays the same way each time\n"
            "  --resources DIR     the game's resources folder\n"
@@ -99,6 +100,7 @@ ParseResult ParseArgs(const std::vector<std::string>& args) {
             }
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+            o.sizeGiven = true;
         } else if (a == "--game-center-url") {
             if (!value(v)) return r;
             while (!v.empty() && v.back() == '/') v.pop_back();

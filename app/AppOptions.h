@@ -20,8 +20,9 @@ struct AppOptions {
     std::string script;              // scripted input file
     std::string scene = "Main";      // the start scene
     std::optional<uint64_t> seed;    // the world's random seed (default: from the clock), for a repeatable run
-    int width = 540;
+    int width = 540;   // the window; headless, the frame when sizeGiven (else the design size)
     int height = 960;
+    bool sizeGiven = false;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::string gameCenterUrl;       // empty: the built-in game-centre address
     std::string publisherUrl;        // empty: no user centre and no ad feed

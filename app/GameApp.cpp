@@ -51,7 +51,6 @@ namespace {
 constexpr const char* kGameName = "skymerge";
 // Headless runs are deterministic: game time advances one target frame per frame.
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
-constexpr float kDesignWidth = GameSettings::kDesignWidth;
 constexpr float kDesignHeight = GameSettings::kDesignHeight;
 
 std::string DefaultResources() {
@@ -130,16 +129,17 @@ std::unique_ptr<engine::RenderDevice> OpenRenderDevice(const AppOptions& o, bool
         cfg.title = "SkyMerge";
         cfg.windowWidth = o.width;
         cfg.windowHeight = o.height;
-        cfg.designWidth = GameSettings::kDesignWidth;
-        cfg.designHeight = GameSettings::kDesignHeight;
         auto device = engine::SdlRenderDevice::OpenWindow(cfg);
         if (!device)
             engine::Log::Error("app", "no window could be opened; run with --headless where there is no display");
         window = device.get();
         return device;
     }
-    if (takesPictures) return engine::SdlRenderDevice::CreateOffscreen(GameSettings::kDesignWidth, GameSettings::kDesignHeight);
-    return std::make_unique<engine::NullRenderDevice>(GameSettings::kDesignWidth, GameSettings::kDesignHeight);
+    // Headless, the frame is the design size unless a size is asked for (to see another screen shape).
+    const int w = o.sizeGiven ? o.width : GameSettings::kDesignWidth;
+    const int h = o.sizeGiven ? o.height : GameSettings::kDesignHeight;
+    if (takesPictures) return engine::SdlRenderDevice::CreateOffscreen(w, h);
+    return std::make_unique<engine::NullRenderDevice>(w, h);
 }
 
 std::unique_ptr<engine::World> MakeWorld(bool headless, std::optional<uint64_t> seed) {
@@ -251,6 +251,11 @@ void HookInput(engine::World& world, InputSources& input, engine::RenderSystem& 
     world.AddHook(engine::FramePhase::Input, [&world, &input, &rendering, window, &end] {
         input.state.BeginFrame();
         const int frame = static_cast<int>(world.time().frameCount);
+        // The frame follows the window's size; pointer points flip with the frame's height.
+        if (window) {
+            window->SyncWindowSize();
+            if (input.window) input.window->SetDesignHeight(static_cast<float>(window->OutputHeight()));
+        }
         if (input.window) input.window->Poll(frame, input.state);
         if (input.script) input.script->Poll(frame, input.state);
         if (input.state.QuitRequested()) end.quitRequested = true;
@@ -327,7 +332,8 @@ int RunGame(const AppOptions& o) {
     if (!device) return 1;
     if (window)
         input.window = std::make_unique<engine::SdlInputSource>(
-            kDesignHeight, [window](engine::Vector2 p) { return window->WindowToDesign(p); });
+            static_cast<float>(window->OutputHeight()), [window](engine::Vector2 p) { return window->WindowToFrame(p); });
+    if (input.script) input.script->SetDesignHeight(static_cast<float>(device->OutputHeight()));
 
     std::unique_ptr<engine::World> world = MakeWorld(o.headless, o.seed);
     engine::PrefStore& prefs = engine::PlayerPrefs::Open(folders.PrefsFile());

@@ -28,7 +28,8 @@ TEXT_KEYS = {
     "UI/OverDialog": {"OverDialog/Panel/Win": "OverDialog_Win", "OverDialog/Panel/Lose": "OverDialog_Lose",
                       "OverDialog/Panel/Lucky/Label": "OverDialog_Lucky", "OverDialog/Panel/Back/Label": "OverDialog_Continue"},
     "UI/PlayHelp1": {"PlayHelp1/Panel/Title": "PlayHelp1_Title", "PlayHelp1/Panel/Text": "PlayHelp1_Text"},
-    "Scenes/Play": {"Play/Canvas/Hud/PauseTip": "PlayHud_PauseTip", "Play/Canvas/Hud/UpWeapon/Label": "PlayHud_Boost"},
+    "Scenes/Play": {"Play/Canvas/GameArea/SafeArea/Hud/PauseTip": "PlayHud_PauseTip",
+                    "Play/Canvas/GameArea/SafeArea/Hud/UpWeapon/Label": "PlayHud_Boost"},
 }
 
 
@@ -406,27 +407,60 @@ def hud():
                            label("Value", "3", 44, DARK_TEXT, r=rect(size=(60, 60), pos=(22, 0)))])])
     tip = label("PauseTip", "Touch to continue", 52, WHITE, r=rect(size=(900, 90), pos=(0, 200)))
     tip["active"] = False
-    return node("Hud", [stretch(), {"type": "UITopScore", "scoreText": "Canvas/Hud/Top/Score",
-                                    "coinText": "Canvas/Hud/Top/Coin/Value", "CoinIcon": "Canvas/Hud/Top/Coin/Icon",
-                                    "diamondText": "Canvas/Hud/Top/Diamond/Value",
-                                    "diamondIcon": "Canvas/Hud/Top/Diamond/Icon",
-                                    "levelProgress": "Canvas/Hud/Top/Progress/Slider",
-                                    "sliderFg": "Canvas/Hud/Top/Progress/Fill",
-                                    "progressDes": "Canvas/Hud/Top/Progress/Text",
-                                    "hideByFlyObj": ["Canvas/Hud/Top/Progress"]}],
+    return node("Hud", [stretch(), {"type": "UITopScore", "scoreText": HUD + "/Top/Score",
+                                    "coinText": HUD + "/Top/Coin/Value", "CoinIcon": HUD + "/Top/Coin/Icon",
+                                    "diamondText": HUD + "/Top/Diamond/Value",
+                                    "diamondIcon": HUD + "/Top/Diamond/Icon",
+                                    "levelProgress": HUD + "/Top/Progress/Slider",
+                                    "sliderFg": HUD + "/Top/Progress/Fill",
+                                    "progressDes": HUD + "/Top/Progress/Text",
+                                    "hideByFlyObj": [HUD + "/Top/Progress"]}],
                 [top, buffs, hp, boost, tip])
+
+
+def edge(name, anchor_min, anchor_max, pivot):
+    return node(name, [{"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max, "pivot": pivot,
+                        "sizeDelta": [0, 0]},
+                       image("Sprites/White", "#000000", raycast=True)], active=False)
+
+
+# The root canvas: the screens live in a 1080x1920 game area fitted into the window, with black edge
+# bars over the rest (the window's safe area is all of it on a desktop).
+def fitted_canvas(children):
+    return {"name": "Canvas",
+            "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+                           {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                            "referenceResolution": [1080, 1920], "screenMatchMode": "Expand"},
+                           {"type": "ScreenFit", "Canvas": "Canvas", "Tall": [1080, 1920], "Wide": [1080, 1920],
+                            "GameArea": "Canvas/GameArea", "SafeArea": "Canvas/GameArea/SafeArea",
+                            "LeftEdge": "Canvas/LeftEdge", "RightEdge": "Canvas/RightEdge",
+                            "TopEdge": "Canvas/TopEdge", "BottomEdge": "Canvas/BottomEdge"}],
+            "children": [
+                node("GameArea", [rect(size=(1080, 1920))], [
+                    node("SafeArea", [rect(size=(1080, 1920))], children)]),
+                edge("LeftEdge", [0, 0], [0, 1], [0, 0.5]),
+                edge("RightEdge", [1, 0], [1, 1], [1, 0.5]),
+                edge("TopEdge", [0, 1], [1, 1], [0.5, 1]),
+                edge("BottomEdge", [0, 0], [1, 0], [0.5, 0])]}
+
+
+HUD = "Canvas/GameArea/SafeArea/Hud"
 
 
 def play_scene():
     objects = [
         {"name": "Main Camera", "tag": "MainCamera",
          "components": [{"type": "Transform", "localPosition": [0, 0, -10]},
-                        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#1B3B5A", "cullingMask": -513}],
+                        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#1B3B5A", "cullingMask": -513},
+                        # The battle's 16:9 view (5 units high at 200 px a unit) fitted into any window.
+                        {"type": "UICamera", "minWidth": 562.5, "maxWidth": 562.5, "minHeight": 1000,
+                         "maxHeight": 1000}],
          "children": [{"name": "HudFxCamera",
                        "components": [{"type": "Camera", "orthographicSize": 5, "cullingMask": 512, "overlay": True,
-                                       "overlaySortOrder": 1}]}]},
+                                       "overlaySortOrder": 1},
+                                      {"type": "CopyCamera", "target": "Main Camera", "copySize": True}]}]},
         {"name": "Background", "template": "Battle/Background"},
-        {"name": "GameManager", "components": [{"type": "GameManager", "upWeaponOnPause": "Canvas/Hud/UpWeapon"},
+        {"name": "GameManager", "components": [{"type": "GameManager", "upWeaponOnPause": HUD + "/UpWeapon"},
                                                {"type": "ModPlayer"}, {"type": "PlayClient"}]},
         {"name": "Player", "template": "Battle/PlayerPlane"},
         {"name": "PlayerBody", "tag": "Player",
@@ -447,13 +481,13 @@ def play_scene():
         {"name": "DropManager", "components": [{"type": "DropManager", "buffItemList": [
             "Items/Up_Weapon", "Items/Up_HP", "Items/Shell", "Items/Add_Coin", "Items/Magnet", "Items/Diamond"]}]},
         {"name": "PlayerBuffManager", "components": [{"type": "PlayerBuffManager",
-                                                      "bulletBuffObj": "Canvas/Hud/Buffs/Weapon",
-                                                      "shellBuffObj": "Canvas/Hud/Buffs/Shell",
-                                                      "bulletRemainTimer": "Canvas/Hud/Buffs/Weapon/Timer",
-                                                      "shellRemainTimer": "Canvas/Hud/Buffs/Shell/Timer"}]},
+                                                      "bulletBuffObj": HUD + "/Buffs/Weapon",
+                                                      "shellBuffObj": HUD + "/Buffs/Shell",
+                                                      "bulletRemainTimer": HUD + "/Buffs/Weapon/Timer",
+                                                      "shellRemainTimer": HUD + "/Buffs/Shell/Timer"}]},
         {"name": "MagnetController", "components": [{"type": "MagnetController", "magnet": "Player/Magnet"}]},
         {"name": "ShellController", "components": [{"type": "ShellController", "shell": "Player/Shell"}]},
-        {"name": "PauseMask", "components": [{"type": "PauseMask", "mask": "PauseMask/Mask", "tip": "Canvas/Hud/PauseTip",
+        {"name": "PauseMask", "components": [{"type": "PauseMask", "mask": "PauseMask/Mask", "tip": HUD + "/PauseTip",
                                               "maskAlpha": 0.45}],
          "children": [{"name": "Mask", "localScale": [700, 1100, 1],
                        "components": [{"type": "SpriteRenderer", "sprite": "Sprites/White", "color": "#0A0F1E00",
@@ -464,8 +498,8 @@ def play_scene():
                        "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Battle/WaitCircle",
                                                           "color": "#FFFFFFC0", "sortingLayerName": "UI",
                                                           "sortingOrder": 1}]}]},
-        {"name": "PlayerHpController", "components": [{"type": "PlayerHpController", "hpObj": "Canvas/Hud/Hp",
-                                                       "hard": "Canvas/Hud/Hp/Heart", "hpLabel": "Canvas/Hud/Hp/Value"}]},
+        {"name": "PlayerHpController", "components": [{"type": "PlayerHpController", "hpObj": HUD + "/Hp",
+                                                       "hard": HUD + "/Hp/Heart", "hpLabel": HUD + "/Hp/Value"}]},
         {"name": "GamingSoundController",
          "components": [{"type": "GamingSoundController", "BGMSource": "GamingSoundController/BGM",
                          "BulletSource": "GamingSoundController/Bullet", "ItemSource": "GamingSoundController/Item",
@@ -479,15 +513,11 @@ def play_scene():
              {"name": "Explosion", "components": [{"type": "AudioSource", "playOnAwake": False}]},
              {"name": "Jingle", "components": [{"type": "AudioSource", "playOnAwake": False}]}]},
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
-        {"name": "Canvas",
-         "components": [{"type": "RectTransform"}, {"type": "Canvas"},
-                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                         "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}],
-         "children": [hud(),
-                      {"name": "UIRoot",
-                       "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-                                       "offsetMin": [0, 0], "offsetMax": [0, 0]},
-                                      {"type": "ModMenu", "gameMaster": "GameMaster"}]}]},
+        fitted_canvas([hud(),
+                       {"name": "UIRoot",
+                        "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                        "offsetMin": [0, 0], "offsetMax": [0, 0]},
+                                       {"type": "ModMenu", "gameMaster": "GameMaster"}]}]),
     ]
     write("Scenes/Play", "scene", {"name": "Play", "objects": objects})
 

@@ -5,8 +5,10 @@
 #include "ui/framework/UIFrameworkTypes.h"
 #include "ui/tweens/UITweenComponents.h"
 #include "ui/widgets/ButtonWidgets.h"
+#include "ui/widgets/CameraFit.h"
 #include "ui/widgets/DisplayWidgets.h"
 #include "ui/widgets/GridListWidgets.h"
+#include "ui/widgets/ScreenFit.h"
 
 void RegisterUiTypes() {
     RegisterUIFrameworkTypes();
@@ -16,4 +18,6 @@ void RegisterUiTypes() {
     RegisterButtonWidgets();
     RegisterFocusTypes();
     RegisterAccountScreenTypes();
+    RegisterCameraFitTypes();
+    RegisterScreenFitTypes();
 }

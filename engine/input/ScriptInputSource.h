@@ -42,6 +42,7 @@ public:
 
     // `designHeight` converts the script's y-down points.
     explicit ScriptInputSource(float designHeight);
+    void SetDesignHeight(float designHeight) { designHeight_ = designHeight; }
 
     // Replaces the loaded events with the file's. False (with an error log) when it cannot be read;
     // bad lines are logged and skipped and do not make it fail.

@@ -42,13 +42,25 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f
 struct SdlRenderDevice::Impl {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;   // offscreen pixels
-    SDL_Texture* target = nullptr;    // window mode: the design-size frame
+    SDL_Texture* target = nullptr;    // window mode: the frame, at the window's drawable size
     std::shared_ptr<RendererLife> life = std::make_shared<RendererLife>();
     std::vector<SDL_Vertex> scratch;  // converted vertices, reused every call
     std::vector<SDL_Vertex> split;    // large triangles cut smaller, reused every call
     bool videoInit = false;
 
     SDL_Renderer* Renderer() const { return life->renderer; }
+
+    // The frame texture at a new size; the old one stays when SDL refuses.
+    bool MakeTarget(int w, int h) {
+        SDL_Texture* t = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (t == nullptr) {
+            Log::Error("render", "window: cannot create the {}x{} frame texture: {}", w, h, SDL_GetError());
+            return false;
+        }
+        if (target != nullptr) SDL_DestroyTexture(target);
+        target = t;
+        return true;
+    }
 
     ~Impl() {
         // Textures still shared elsewhere must not free what SDL_DestroyRenderer frees.
@@ -60,22 +72,6 @@ struct SdlRenderDevice::Impl {
         if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
-
-Rect Letterbox::Fit(int designWidth, int designHeight, int outputWidth, int outputHeight) {
-    if (designWidth <= 0 || designHeight <= 0 || outputWidth <= 0 || outputHeight <= 0) return {};
-    const float scale = std::min(static_cast<float>(outputWidth) / static_cast<float>(designWidth),
-                                 static_cast<float>(outputHeight) / static_cast<float>(designHeight));
-    const float w = std::round(static_cast<float>(designWidth) * scale);
-    const float h = std::round(static_cast<float>(designHeight) * scale);
-    return {std::floor((static_cast<float>(outputWidth) - w) * 0.5f), std::floor((static_cast<float>(outputHeight) - h) * 0.5f),
-            w, h};
-}
-
-Vector2 Letterbox::ToDesign(Vector2 outputPoint, const Rect& box, int designWidth, int designHeight) {
-    if (box.width <= 0.0f || box.height <= 0.0f) return {};
-    return {(outputPoint.x - box.x) * static_cast<float>(designWidth) / box.width,
-            (outputPoint.y - box.y) * static_cast<float>(designHeight) / box.height};
-}
 
 SdlRenderDevice::SdlRenderDevice(std::unique_ptr<Impl> impl, int width, int height)
     : impl_(std::move(impl)), width_(width), height_(height) {
@@ -108,9 +104,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::OpenWindow(const SdlWindowConfig& config) {
-    if (config.designWidth <= 0 || config.designHeight <= 0 || config.windowWidth <= 0 || config.windowHeight <= 0) {
-        Log::Error("render", "window: invalid sizes (window {}x{}, design {}x{})", config.windowWidth,
-                   config.windowHeight, config.designWidth, config.designHeight);
+    if (config.windowWidth <= 0 || config.windowHeight <= 0) {
+        Log::Error("render", "window: invalid size {}x{}", config.windowWidth, config.windowHeight);
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
@@ -144,27 +139,37 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::OpenWindow(const SdlWindowConf
     } else {
         Log::Warning("render", "window: renderer info unavailable: {}", SDL_GetError());
     }
-    impl->target = SDL_CreateTexture(impl->Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                     config.designWidth, config.designHeight);
-    if (impl->target == nullptr) {
-        Log::Error("render", "window: cannot create the {}x{} frame texture: {}", config.designWidth,
-                   config.designHeight, SDL_GetError());
+    int ow = 0;
+    int oh = 0;
+    if (SDL_GetRendererOutputSize(impl->Renderer(), &ow, &oh) != 0 || ow <= 0 || oh <= 0) {
+        Log::Error("render", "window: drawable size unknown: {}", SDL_GetError());
         return nullptr;
     }
-    if (SDL_SetTextureScaleMode(impl->target, SDL_ScaleModeLinear) != 0)
-        Log::Warning("render", "window: frame scaling stays nearest: {}", SDL_GetError());
+    if (!impl->MakeTarget(ow, oh)) return nullptr;
     if (SDL_SetRenderDrawBlendMode(impl->Renderer(), SDL_BLENDMODE_BLEND) != 0) {
         Log::Error("render", "window: cannot enable blending: {}", SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderDevice>(
-        new SdlRenderDevice(std::move(impl), config.designWidth, config.designHeight));
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl), ow, oh));
 }
 
 bool SdlRenderDevice::IsWindowed() const { return impl_->window != nullptr; }
 SDL_Window* SdlRenderDevice::Window() const { return impl_->window; }
 
+void SdlRenderDevice::SyncWindowSize() {
+    if (impl_->window == nullptr) return;
+    int ow = 0;
+    int oh = 0;
+    if (SDL_GetRendererOutputSize(impl_->Renderer(), &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;  // minimised
+    if (ow == width_ && oh == height_) return;
+    if (!impl_->MakeTarget(ow, oh)) return;
+    width_ = ow;
+    height_ = oh;
+    hasFrame_ = false;  // the old frame is gone with its texture
+}
+
 void SdlRenderDevice::OnBeginFrame(Color clear) {
+    SyncWindowSize();
     SDL_Renderer* r = impl_->Renderer();
     if (impl_->target != nullptr && SDL_SetRenderTarget(r, impl_->target) != 0)
         Log::Error("render", "cannot draw into the frame texture: {}", SDL_GetError());
@@ -306,10 +311,8 @@ void SdlRenderDevice::OnEndFrame() {
         return;
     }
     if (SDL_RenderSetClipRect(r, nullptr) != 0) Log::Error("render", "cannot reset the clip: {}", SDL_GetError());
-    const Rect box = LetterboxRect();
-    const SDL_FRect dst{box.x, box.y, box.width, box.height};
     if (SDL_SetRenderDrawColor(r, 0, 0, 0, 255) != 0 || SDL_RenderClear(r) != 0 ||
-        SDL_RenderCopyF(r, impl_->target, nullptr, &dst) != 0)
+        SDL_RenderCopy(r, impl_->target, nullptr, nullptr) != 0)
         Log::Error("render", "cannot compose the window: {}", SDL_GetError());
 }
 
@@ -318,32 +321,15 @@ void SdlRenderDevice::Present() {
     if (impl_->window != nullptr) SDL_RenderPresent(impl_->Renderer());
 }
 
-Rect SdlRenderDevice::LetterboxRect() const {
-    if (impl_->window == nullptr) return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-    int ow = 0;
-    int oh = 0;
-    if (SDL_GetRendererOutputSize(impl_->Renderer(), &ow, &oh) != 0) {
-        Log::Error("render", "window size unknown: {}", SDL_GetError());
-        return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-    }
-    return Letterbox::Fit(width_, height_, ow, oh);
-}
-
-Vector2 SdlRenderDevice::WindowToDesign(Vector2 windowPoint) const {
+Vector2 SdlRenderDevice::WindowToFrame(Vector2 windowPoint) const {
     if (impl_->window == nullptr) return windowPoint;
     int ww = 0;
     int wh = 0;
-    int ow = 0;
-    int oh = 0;
     SDL_GetWindowSize(impl_->window, &ww, &wh);
-    if (SDL_GetRendererOutputSize(impl_->Renderer(), &ow, &oh) != 0 || ww <= 0 || wh <= 0) {
-        Log::Error("render", "window size unknown: {}", SDL_GetError());
-        return windowPoint;
-    }
+    if (ww <= 0 || wh <= 0) return windowPoint;
     // Mouse positions come in window points; high-density displays have more pixels than points.
-    const Vector2 pixel{windowPoint.x * static_cast<float>(ow) / static_cast<float>(ww),
-                        windowPoint.y * static_cast<float>(oh) / static_cast<float>(wh)};
-    return Letterbox::ToDesign(pixel, Letterbox::Fit(width_, height_, ow, oh), width_, height_);
+    return {windowPoint.x * static_cast<float>(width_) / static_cast<float>(ww),
+            windowPoint.y * static_cast<float>(height_) / static_cast<float>(wh)};
 }
 
 bool SdlRenderDevice::IsFullscreen() const {

@@ -1,7 +1,8 @@
 #pragma once
 // SdlRenderDevice: the SDL2 backend, drawing everything with SDL_RenderGeometry. Two modes:
-// - a window: a resizable window whose frame is drawn into a fixed design-size target texture and then
-//   scaled into the window keeping its aspect, with black bars (letterbox);
+// - a window: a resizable window whose frame is drawn into a target texture of the window's own pixel
+//   size (it follows every resize), copied 1:1 into the window; fitting the game to the window's shape
+//   is the game's business (its cameras and canvases), not the device's;
 // - offscreen: an RGBA32 surface with SDL's software renderer; needs no display (SDL_VIDEODRIVER=dummy
 //   or none at all), used by tests, tools and screenshots.
 // Owned by the application; main thread only. Textures it made stay valid handles after it is gone
@@ -16,21 +17,10 @@ struct SDL_Window;
 
 namespace engine {
 
-// The aspect-keeping fit of a design area into an output area; pure arithmetic, shared by drawing and
-// by pointer input.
-struct Letterbox {
-    // Where the design area lands in an output of the given size: centred, scaled uniformly, whole pixels.
-    static Rect Fit(int designWidth, int designHeight, int outputWidth, int outputHeight);
-    // An output pixel position mapped into design pixels (y down); outside [0, design) when on a bar.
-    static Vector2 ToDesign(Vector2 outputPoint, const Rect& box, int designWidth, int designHeight);
-};
-
 struct SdlWindowConfig {
     std::string title = "Game";
     int windowWidth = 540;
     int windowHeight = 960;
-    int designWidth = kDefaultScreenWidth;
-    int designHeight = kDefaultScreenHeight;
     bool fullscreen = false;
     bool vsync = true;
 };
@@ -50,8 +40,8 @@ public:
     int OutputHeight() const override { return height_; }
     bool ReadPixels(std::vector<uint32_t>& rgba, int& width, int& height) override;
 
-    // Window mode: the composed window (design frame plus bars) as it will be presented; read it between
-    // EndFrame and Present. Offscreen: the same as ReadPixels.
+    // Window mode: the window as it will be presented; read it between EndFrame and Present.
+    // Offscreen: the same as ReadPixels.
     bool ReadWindowPixels(std::vector<uint32_t>& rgba, int& width, int& height);
 
     // Switches between a window and desktop full screen; false with a log line when SDL refuses.
@@ -61,10 +51,11 @@ public:
     void SetScreenSaverEnabled(bool enabled) override;
     bool IsFullscreen() const;
 
-    // Where the design frame sits in the window's drawable pixels (the whole output offscreen).
-    Rect LetterboxRect() const;
-    // A window position (as SDL mouse events give it) in design pixels, y down.
-    Vector2 WindowToDesign(Vector2 windowPoint) const;
+    // Takes the window's current drawable size as the frame size (a resize, a move to a denser
+    // display, full screen); BeginFrame does it too. Offscreen: nothing changes.
+    void SyncWindowSize();
+    // A window position (as SDL mouse events give it) in frame pixels, y down.
+    Vector2 WindowToFrame(Vector2 windowPoint) const;
 
     struct Impl;
 

@@ -261,74 +261,58 @@ TEST(SdlRenderDeviceCreate, InvalidSizesFail) {
     testing_support::ExpectErrors guard;
     EXPECT_EQ(SdlRenderDevice::CreateOffscreen(0, 10), nullptr);
     SdlWindowConfig config;
-    config.designHeight = -1;
+    config.windowHeight = -1;
     EXPECT_EQ(SdlRenderDevice::OpenWindow(config), nullptr);
 }
 
-TEST(Letterbox, FitsKeepingAspect) {
-    struct Case {
-        int dw, dh, ow, oh;
-        Rect want;
-    };
-    const Case cases[] = {
-        {1080, 1920, 540, 960, {0, 0, 540, 960}},
-        {1080, 1920, 1000, 960, {230, 0, 540, 960}},   // bars left and right
-        {1080, 1920, 540, 1200, {0, 120, 540, 960}},   // bars above and below
-        {1080, 1920, 1080, 1920, {0, 0, 1080, 1920}},
-        {1080, 1920, 0, 0, {}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(Letterbox::Fit(c.dw, c.dh, c.ow, c.oh), c.want) << c.ow << "x" << c.oh;
-    const Rect box{230, 0, 540, 960};
-    EXPECT_EQ(Letterbox::ToDesign({230, 0}, box, 1080, 1920), (Vector2{0, 0}));
-    EXPECT_EQ(Letterbox::ToDesign({500, 480}, box, 1080, 1920), (Vector2{540, 960}));
-    EXPECT_LT(Letterbox::ToDesign({100, 480}, box, 1080, 1920).x, 0.0f);  // on a bar
-}
-
-// A real window on SDL's dummy video driver: the frame is a design-size texture letterboxed into it.
-TEST(SdlRenderDeviceWindow, LetterboxesTheDesignFrame) {
+// A real window on SDL's dummy video driver: the frame is the window's own size, copied 1:1, and it
+// follows a resize (the game fits itself to the new shape).
+TEST(SdlRenderDeviceWindow, TheFrameIsTheWindowAndFollowsItsSize) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     SdlWindowConfig config;
     config.windowWidth = 300;
     config.windowHeight = 240;
-    config.designWidth = 90;
-    config.designHeight = 160;
     config.vsync = false;
     auto device = SdlRenderDevice::OpenWindow(config);
     ASSERT_NE(device, nullptr);
     EXPECT_TRUE(device->IsWindowed());
-    EXPECT_EQ(device->OutputWidth(), 90);
-    EXPECT_EQ(device->OutputHeight(), 160);
+    EXPECT_EQ(device->OutputWidth(), 300);
+    EXPECT_EQ(device->OutputHeight(), 240);
 
     device->BeginFrame(Color::red());
     const Vertex v[3] = {{{0, 0}, Color::green(), {}}, {{10, 0}, Color::green(), {}}, {{0, 10}, Color::green(), {}}};
     device->DrawGeometry(nullptr, v, 3, nullptr, 0);
     device->EndFrame();
-    Frame design;
-    ASSERT_TRUE(device->ReadPixels(design.pixels, design.width, design.height));
-    ASSERT_EQ(design.width, 90);
-    ASSERT_EQ(design.height, 160);
-    EXPECT_TRUE(Near(design.At(45, 80), Red));
-    EXPECT_TRUE(Near(design.At(2, 2), Green));
-
+    Frame frame;
+    ASSERT_TRUE(device->ReadPixels(frame.pixels, frame.width, frame.height));
+    ASSERT_EQ(frame.width, 300);
+    ASSERT_EQ(frame.height, 240);
+    EXPECT_TRUE(Near(frame.At(150, 120), Red));
+    EXPECT_TRUE(Near(frame.At(2, 2), Green));
     Frame window;
     ASSERT_TRUE(device->ReadWindowPixels(window.pixels, window.width, window.height));
     ASSERT_EQ(window.width, 300);
     ASSERT_EQ(window.height, 240);
-    // 90x160 scaled by 1.5 to 135x240, centred: bars 82 px wide on the left, 83 on the right.
-    EXPECT_EQ(device->LetterboxRect(), (Rect{82, 0, 135, 240}));
-    EXPECT_TRUE(Near(window.At(40, 120), Black)) << window.At(40, 120);
-    EXPECT_TRUE(Near(window.At(260, 120), Black));
-    EXPECT_TRUE(Near(window.At(150, 120), Red)) << window.At(150, 120);
-    const Vector2 mapped = device->WindowToDesign({82 + 67.5f, 120});
-    EXPECT_NEAR(mapped.x, 45.0f, 1e-3f);
-    EXPECT_NEAR(mapped.y, 80.0f, 1e-3f);
+    // No bars of the device's own: the frame's edges reach the window's.
+    EXPECT_TRUE(Near(window.At(2, 2), Green)) << window.At(2, 2);
+    EXPECT_TRUE(Near(window.At(298, 238), Red)) << window.At(298, 238);
+    const Vector2 mapped = device->WindowToFrame({150, 120});
+    EXPECT_NEAR(mapped.x, 150.0f, 1e-3f);
+    EXPECT_NEAR(mapped.y, 120.0f, 1e-3f);
     device->Present();
 
-    // A second frame reads back its own pixels, not the first one's.
+    SDL_SetWindowSize(device->Window(), 200, 320);
+    SDL_PumpEvents();
+    device->SyncWindowSize();
+    EXPECT_EQ(device->OutputWidth(), 200);
+    EXPECT_EQ(device->OutputHeight(), 320);
+    // A second frame, at the new size, reads back its own pixels.
     device->BeginFrame(Color::blue());
     device->EndFrame();
-    ASSERT_TRUE(device->ReadPixels(design.pixels, design.width, design.height));
-    EXPECT_TRUE(Near(design.At(2, 2), Blue));
+    ASSERT_TRUE(device->ReadPixels(frame.pixels, frame.width, frame.height));
+    EXPECT_EQ(frame.width, 200);
+    EXPECT_EQ(frame.height, 320);
+    EXPECT_TRUE(Near(frame.At(2, 2), Blue));
     device->Present();
 }
 
@@ -341,8 +325,6 @@ TEST(SdlRenderDeviceWindow, HoldsOffTheScreenSaver) {
     SdlWindowConfig config;
     config.windowWidth = 90;
     config.windowHeight = 160;
-    config.designWidth = 90;
-    config.designHeight = 160;
     config.vsync = false;
     auto device = SdlRenderDevice::OpenWindow(config);
     ASSERT_NE(device, nullptr);
