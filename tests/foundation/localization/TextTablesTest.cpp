@@ -157,7 +157,7 @@ TEST_F(TextTablesTest, EveryTemplateLabelIsLocalized) {
         // The language buttons name each language in itself, whatever the current one.
         // The battle score's "Score:" prefix is the code's own text, in every language.
         if (label.key.empty() && label.where.find("/Langs/") == std::string::npos &&
-            label.where != "Scenes/Play.json/Canvas/Hud/Top/Score") {
+            label.where != "Scenes/Play.json/Canvas/GameArea/SafeArea/Hud/Top/Score") {
             EXPECT_FALSE(HasLetters(label.text)) << label.where << ": \"" << label.text << "\"";
         }
     }
