@@ -6,12 +6,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
+#include "foundation/http/HttpManager.h"
 #include "foundation/localization/ImageSpriteReassign.h"
 #include "foundation/localization/LString.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/localization/LocalizedDict.h"
 #include "foundation/localization/TextFontReassign.h"
 #include "foundation/security/PlayerPrefsAES.h"
+#include "foundation/update/UpdateManager.h"
 #include "data/services/Services.h"
 #include "platform/client/Client.h"
 
@@ -35,6 +37,8 @@ void GameMaster::Awake() {
     engine::Screen::SetNeverSleep(true);
     SetLanguageInfo();
     GameClient::Client* client = GameClient::Client::Create();
+    QuibPlugin::Http::HttpManager::Ins();
+    QuibPlugin::Update::UpdateManager::Ins()->Init(client && client->Config ? client->Config->VersionCode : 0);
     if (client) client->Init(&Services::LoadServices);
     else engine::Log::Error(kLog, "the platform client could not be created");
     engine::DontDestroyOnLoad(gameObject());

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <mutex>
 
@@ -17,6 +18,25 @@ constexpr std::string_view kCat = "net";
 void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Names under ".invalid" never resolve (RFC 6761): a service left at such an address fails at once,
+// without asking any resolver.
+bool ReservedInvalidHost(const std::string& url) {
+    CURLU* u = curl_url();
+    if (!u) return false;
+    bool reserved = false;
+    char* host = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+        std::string h(host);
+        for (char& c : h) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        while (!h.empty() && h.back() == '.') h.pop_back();
+        reserved = h == "invalid" || (h.size() > 8 && h.compare(h.size() - 8, 8, ".invalid") == 0);
+    }
+    curl_free(host);
+    curl_url_cleanup(u);
+    return reserved;
 }
 
 long Millis(double seconds) { return seconds > 0 ? std::max(1L, static_cast<long>(seconds * 1000.0)) : 0L; }
@@ -123,6 +143,11 @@ std::shared_ptr<WebRequest> WebRequestPump::Post(std::string_view url, const WWW
 }
 
 std::shared_ptr<WebRequest> WebRequestPump::Start(std::shared_ptr<WebRequest> r) {
+    if (ReservedInvalidHost(r->url_)) {
+        r->done_ = true;
+        r->error_ = "no service at " + r->url_ + " (a reserved, never resolving name)";
+        return r;
+    }
     CURL* easy = multi_ ? curl_easy_init() : nullptr;
     if (!easy) {
         r->done_ = true;

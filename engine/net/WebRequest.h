@@ -10,6 +10,7 @@
 // cap "answer too large"; an HTTP status of 400 or more "HTTP <status>" with the body kept. A request
 // can be aborted at any time: its connection is closed at once.
 //
+// A URL whose host lies under ".invalid" fails at once, without a resolver: the unset-address default.
 // A WebRequest may outlive its pump (a callback keeps it): it then reads as done, aborted.
 // Main thread only.
 #include <cstddef>

@@ -6,7 +6,11 @@
 //
 // Register handlers on http() before Start(). A slow handler waits with Hold(), which ends early when
 // the server stops, so that tearing down never waits out a long answer.
+// OpenSSL, beneath cpp-httplib, declares a global type named UI, the name of the game's screen
+// namespace: renamed while it is read (C functions link by name, not by parameter types).
+#define UI openssl_UI
 #include <httplib.h>
+#undef UI
 
 #include <atomic>
 #include <condition_variable>

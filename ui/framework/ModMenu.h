@@ -10,9 +10,11 @@
 // While it lives it is the world's toast (Vorlash::Utils::Links().toast = CommonTip::Show), so the
 // folders below the screens can show one.
 //
-// The update manager is reached through UpdateService (installed by whoever owns the manager); with
-// none installed the module does not check and shows patch version 0. Owned by its scene's UI root;
-// main thread only.
+// The update manager is reached through UpdateService: the run's UpdateManager unless another
+// service was installed (tests). The first module of a run in scene "Main" starts the update check
+// (the start-up check); after that only a resume more than three hours after a passed check does.
+// A found patch opens the patch screen "UI/PatchDialog", which shows the download's progress until
+// the restart; a failed download closes it with a toast. Owned by its scene's UI root; main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,27 +23,30 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/Text.h"
 #include "foundation/json/JObject.h"
+#include "foundation/update/UpdateManager.h"
 #include "ui/framework/UIMod.h"
 
 namespace UI {
 
-class ModMenu;
+class PatchDialog;
 
 // What the module asks of the update manager.
 class UpdateService {
 public:
     virtual ~UpdateService() = default;
     // Starts a check; the manager reports to `listener` through its listener operations.
-    virtual void CheckUpdate(const std::string& url, QuibPlugin::Data::Json::JObjectPtr data, ModMenu& listener) = 0;
+    virtual void CheckUpdate(const std::string& url, QuibPlugin::Data::Json::JObjectPtr data,
+                             QuibPlugin::Update::IUpdateListener& listener) = 0;
     virtual void GoToMainUpdate() = 0;
     virtual void GotoPatchUpdate() = 0;
     virtual int32_t PatchVersionCode() const = 0;
 };
 
-class ModMenu : public QuibUI::UIMod<ModMenu> {
+class ModMenu : public QuibUI::UIMod<ModMenu>, public QuibPlugin::Update::IUpdateListener {
 public:
     static constexpr int64_t kRecheckSeconds = 10800;
     static constexpr const char* kHomeBaseScreen = "UI/MainBaseDialog";
+    static constexpr const char* kPatchScreen = "UI/PatchDialog";
 
     // When the last update check passed (Unix seconds; 0: none this run, i.e. this world).
     static int64_t& passUpdateTime();
@@ -51,7 +56,7 @@ public:
     // The frame whose Escape release a back button has answered (one Back per press).
     int64_t escapeFrame = -1;
 
-    // The current world's update service (installed by its owner; a new world has none).
+    // The current world's update service: the installed one, else the run's update manager.
     static void SetUpdateService(std::shared_ptr<UpdateService> service);
     static UpdateService* GetUpdateService();
 
@@ -61,22 +66,26 @@ public:
     static bool OpenDialog(std::string_view templatePath);
 
     void CheckUpdateIfNeed();
+    // The check itself, with the game's identity as custom data.
+    void CheckUpdateNow();
+    // The patch screen while it is open (null otherwise).
+    PatchDialog* patchDialog() const;
     void RestartIfUpdate();
     // "ver:" + the client's version + "." + the patch version code.
     std::string VersionText() const;
 
     // ---- The update manager's listener operations ----
-    virtual void OnPassUpdate();
-    virtual void OnFindMainUpdate(const std::string& info);
-    virtual void OnFindPatchUpdate(const std::string& info, int64_t size);
-    virtual void OnPatchDownloadProgress(const std::string& patchName, float currentProgress, int currentPatch,
-                                         int totalPatch);
-    virtual void OnPatchDownloadFail(const std::string& error);
-    virtual void OnPatchDownloadFinish();
-    virtual void OnVerifyStart();
-    virtual void OnVerifyFail();
-    virtual void OnVerifySuccess();
-    virtual void OnError(const std::string& error);
+    void OnPassUpdate() override;
+    void OnFindMainUpdate(const std::string& info) override;
+    void OnFindPatchUpdate(const std::string& info, float size) override;
+    void OnPatchDownloadProgress(const std::string& patchName, float currentProgress, int currentPatch,
+                                 int totalPatch) override;
+    void OnPatchDownloadFail(const std::string& error) override;
+    void OnPatchDownloadFinish() override;
+    void OnVerifyStart() override;
+    void OnVerifyFail() override;
+    void OnVerifySuccess() override;
+    void OnError(const std::string& error) override;
 
 protected:
     void OnAwake() override;
@@ -85,6 +94,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Ref<PatchDialog> patchDialog_;
 };
 
 // A second module type; nothing opens screens on it.

@@ -9,6 +9,7 @@
 #include "ui/framework/UIItemPool.h"
 #include "ui/framework/UIMod.h"
 #include "ui/widgets/CommonTip.h"
+#include "ui/widgets/PatchDialog.h"
 #include "ui/widgets/WaitTip.h"
 
 void RegisterUIFrameworkTypes() {
@@ -32,6 +33,11 @@ void RegisterUIFrameworkTypes() {
         .Field("hasPatch", &UI::ModMenu::hasPatch)
         .Field("versionLabel", &UI::ModMenu::versionLabel)
         .Field("gameMaster", &UI::ModMenu::gameMaster);
+    r.Class<UI::PatchDialog>("PatchDialog")
+        .Base<engine::MonoBehaviour>()
+        .Field("infoText", &UI::PatchDialog::infoText)
+        .Field("progressText", &UI::PatchDialog::progressText)
+        .Field("progressFill", &UI::PatchDialog::progressFill);
     r.Class<UI::ModTip>("ModTip").Base<QuibUI::UIMod<>>();
     r.Class<UI::MenuBackBtn>("MenuBackBtn")
         .Base<engine::MonoBehaviour>()

@@ -5,7 +5,12 @@
 #include "engine/tween/PathTween.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/framework/ScreenTestSupport.h"
+#include "foundation/localization/LString.h"
+#include "foundation/localization/Localization.h"
+#include "foundation/localization/LocalizedDict.h"
+#include "platform/modules/QuibGameCenter.h"
 #include "ui/framework/MenuBackBtn.h"
+#include "ui/widgets/PatchDialog.h"
 
 namespace screen_test {
 namespace {
@@ -26,6 +31,17 @@ public:
         input.SetKey(engine::KeyCode::Escape, false);
         Frame();  // released in this frame
     }
+    static void LoadTexts() {
+        QuibPlugin::Localization::Localization::Init(QuibPlugin::Localization::LanguageEnum::en);
+        LocalizedDict::UnLoad();
+        LString::Load_UIPrefabText();
+        LString::Load_ClientScriptText();
+    }
+    void TearDown() override {
+        QuibPlugin::QuibGameCenter::BASE_URL.clear();
+        LocalizedDict::UnLoad();
+        ScreenTest::TearDown();
+    }
     int Groups() const { return menu->TopPage() ? menu->TopPage()->GroupCount() : 0; }
 };
 
@@ -35,7 +51,8 @@ public:
         std::string url;
         std::string data;
     };
-    void CheckUpdate(const std::string& url, QuibPlugin::Data::Json::JObjectPtr data, UI::ModMenu&) override {
+    void CheckUpdate(const std::string& url, QuibPlugin::Data::Json::JObjectPtr data,
+                     QuibPlugin::Update::IUpdateListener&) override {
         checks.push_back({url, data ? data->ToString() : ""});
     }
     void GoToMainUpdate() override { ++mainUpdates; }
@@ -111,6 +128,8 @@ TEST_F(ModMenuTest, SceneMainCoversTheStackWithTheHomeHudAndPlayDoesNot) {
 }
 
 TEST_F(ModMenuTest, UpdateListenerChecksAfterThreeHoursAndCarriesThePatchStateToTheRestart) {
+    LoadTexts();
+    QuibPlugin::QuibGameCenter::BASE_URL = "http://127.0.0.1:9";
     auto updates = std::make_shared<FakeUpdates>();
     UI::ModMenu::SetUpdateService(updates);
     MakeMenu();
@@ -145,10 +164,18 @@ TEST_F(ModMenuTest, UpdateListenerChecksAfterThreeHoursAndCarriesThePatchStateTo
     EXPECT_EQ(menu->hasPatch, 1);
     EXPECT_EQ(updates->patchUpdates, 1);
     EXPECT_TRUE(testing_support::LogContains("Find patch: p1, 2048"));
-    menu->OnPatchDownloadProgress("p1", 0.5f, 1, 1);
+    // The patch screen shows the download: the second of two files half done is three quarters.
+    UI::PatchDialog* dialog = menu->patchDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Groups(), 1);
+    menu->OnPatchDownloadProgress("p1", 1.0f, 1, 2);
+    menu->OnPatchDownloadProgress("p2", 0.5f, 2, 2);
+    EXPECT_FLOAT_EQ(dialog->shown(), 0.75f);
+    EXPECT_FLOAT_EQ(dialog->progressFill->fillAmount(), 0.75f);
+    EXPECT_EQ(dialog->progressText->text(), "2/2  p2  75%");
     menu->OnPatchDownloadFinish();
-    EXPECT_TRUE(testing_support::LogContains("Updating..."));
     EXPECT_TRUE(testing_support::LogContains("Update Finished"));
+    EXPECT_FLOAT_EQ(dialog->progressFill->fillAmount(), 1.0f);
     {
         // The restart needs the platform client; without one it is logged, and the state still ends at 0.
         testing_support::ExpectErrors guard;
@@ -157,11 +184,8 @@ TEST_F(ModMenuTest, UpdateListenerChecksAfterThreeHoursAndCarriesThePatchStateTo
     EXPECT_EQ(menu->hasPatch, 0);
     menu->OnFindMainUpdate("main");
     EXPECT_EQ(updates->mainUpdates, 1);
-    {
-        testing_support::ExpectErrors guard;
-        menu->OnError("disk full");
-        EXPECT_TRUE(testing_support::LogContains("热更新出错: disk full", engine::LogLevel::Error));
-    }
+    menu->OnError("disk full");
+    EXPECT_TRUE(testing_support::LogContains("热更新出错: disk full", engine::LogLevel::Warning));
 }
 
 TEST_F(ModMenuTest, VersionLabelShowsVersionAndPatchCode) {
