@@ -2,8 +2,8 @@
 
 #include "foundation/localization/LocalizedDict.h"
 
-const std::array<std::string_view, 215>& LString::AllKeys() {
-    static const std::array<std::string_view, 215> keys{
+const std::array<std::string_view, 219>& LString::AllKeys() {
+    static const std::array<std::string_view, 219> keys{
         KestoAdDialog_Content_BtnReward_Text,
         KSPass_Login_Title,
         KSPass_Login_UserName_UserNameInit,
@@ -219,6 +219,10 @@ const std::array<std::string_view, 215>& LString::AllKeys() {
         RubyShop_AdTip,
         Try_Advance_Dragon,
         DataFolderNotWritable,
+        Patch_Size,
+        Patch_Waiting,
+        Patch_Done,
+        Patch_Failed,
     };
     return keys;
 }

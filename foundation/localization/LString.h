@@ -222,9 +222,14 @@ public:
     static constexpr std::string_view Try_Advance_Dragon = "Try_Advance_Dragon";
     // The start-up toast of a data folder that takes no file.
     static constexpr std::string_view DataFolderNotWritable = "DataFolderNotWritable";
+    // The patch screen: the download's size, its start, its end, and the toast of a failed one.
+    static constexpr std::string_view Patch_Size = "Patch_Size";
+    static constexpr std::string_view Patch_Waiting = "Patch_Waiting";
+    static constexpr std::string_view Patch_Done = "Patch_Done";
+    static constexpr std::string_view Patch_Failed = "Patch_Failed";
 
     // Every key above, in declaration order.
-    static const std::array<std::string_view, 215>& AllKeys();
+    static const std::array<std::string_view, 219>& AllKeys();
 
     // LocalizedDict::Load of "UIPrefabText", "ClientScriptText" and "KestoText". Start-up and the
     // language button load the first two only.

@@ -12,6 +12,7 @@
 #include "platform/client/Client.h"
 #include "platform/modules/QuibGameCenter.h"
 #include "platform/native/NativeModule.h"
+#include "foundation/localization/LString.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "ui/widgets/CommonTip.h"
 #include "ui/widgets/PatchDialog.h"
@@ -160,7 +161,7 @@ void ModMenu::OnPatchDownloadFail(const std::string& error) {
         patchDialog_ = nullptr;
         d->Close();
     }
-    CommonTip::Show(LocalizedUtil::t("Patch_Failed"));
+    CommonTip::Show(LocalizedUtil::t(LString::Patch_Failed));
 }
 
 void ModMenu::OnPatchDownloadFinish() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "foundation/localization/LString.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "ui/framework/ModMenu.h"
 
@@ -19,9 +20,9 @@ float PatchDialog::Overall(float currentProgress, int currentPatch, int totalPat
 void PatchDialog::ShowFound(const std::string& info, float size) {
     shown_ = 0;
     if (engine::Text* t = infoText.get())
-        t->SetText(info.empty() ? LocalizedUtil::t("Patch_Size", static_cast<int>(std::lround(size)))
-                                : info + "\n" + LocalizedUtil::t("Patch_Size", static_cast<int>(std::lround(size))));
-    if (engine::Text* t = progressText.get()) t->SetText(LocalizedUtil::t("Patch_Waiting"));
+        t->SetText(info.empty() ? LocalizedUtil::t(LString::Patch_Size, static_cast<int>(std::lround(size)))
+                                : info + "\n" + LocalizedUtil::t(LString::Patch_Size, static_cast<int>(std::lround(size))));
+    if (engine::Text* t = progressText.get()) t->SetText(LocalizedUtil::t(LString::Patch_Waiting));
     if (engine::Image* fill = progressFill.get()) fill->SetFillAmount(0);
 }
 
@@ -38,7 +39,7 @@ void PatchDialog::ShowProgress(const std::string& patchName, float currentProgre
 void PatchDialog::ShowFinished() {
     shown_ = 1;
     if (engine::Image* fill = progressFill.get()) fill->SetFillAmount(1);
-    if (engine::Text* t = progressText.get()) t->SetText(LocalizedUtil::t("Patch_Done"));
+    if (engine::Text* t = progressText.get()) t->SetText(LocalizedUtil::t(LString::Patch_Done));
 }
 
 void PatchDialog::Close() {
