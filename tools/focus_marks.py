@@ -9,7 +9,7 @@ template before its marks go on again, so it can run after any generator.
     tools/focus_marks.py --check   fail when a template lacks its marks
 
 The screen generators (tools/screens/gen_screens.py, tools/gen_meta_screens.py) run it on what they
-write; the level and plane dialogs get theirs from tools/gen_battle_content.py."""
+write, and so does tools/gen_battle_content.py for the level and plane dialogs."""
 import json
 import os
 import sys
@@ -25,6 +25,8 @@ HUD_BUTTONS = ["Top/Diamond/Add", "Top/Rank", "Pack/PackBtn", "Pack/Buttons/Shop
 
 # Dialog template: the button holding the first focus.
 DIALOGS = {
+    "UI/DisPlayLevelDialog": "Bottom/Play",
+    "UI/ChoosePlaneDialog": "Panel/Choose",
     "UI/ShopDialog": "Panel/Tabs/PlaneTab",
     "UI/ShopRuby": "Panel/AdButton/Btn",
     "UI/DailySignDialog": "Panel/Buttons/Sign",
@@ -38,6 +40,9 @@ DIALOGS = {
     "UI/MergePlane": "Panel/Close",
     "UI/GiftBoxDialog": "Panel/Video",
 }
+
+# A dialog without a back-key handler of its own: the button the remote's back key presses.
+CANCELS = {"UI/DisPlayLevelDialog": "Bottom/Back"}
 
 # List cell template: its buttons ("" the cell itself) that are grid focus items.
 CELLS = {
@@ -91,6 +96,8 @@ def apply(name, template):
                 if path == first:
                     item["FirstFocus"] = True
                 node["components"].append(item)
+                if path == CANCELS.get(name):
+                    node["components"].append({"type": "FocusCancelItem"})
             for c in node.get("children", []):
                 walk(c, f"{path}/{c['name']}" if path else c["name"])
         walk(template, "")

@@ -5,6 +5,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import focus_marks  # noqa: E402
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 
 WHITE = [1, 1, 1, 1]
@@ -114,24 +117,9 @@ def full_screen_root(name, components, children):
     return {"name": name, "components": [stretch()] + components, "children": children}
 
 
-def focusable(root, first, cancel=None):
-    """The remote-control navigation's marks: the dialog is a focus area above the home HUD's, each
-    button a focus item, `first` (a path below the root) the one holding the first focus, `cancel` the
-    one the back key presses (for a dialog without a back-key handler of its own)."""
-    root["components"].insert(1, {"type": "FocusRoot", "PriorityLevel": 1})
-
-    def walk(n, path):
-        if any(c.get("type") == "Button" for c in n.get("components", [])):
-            item = {"type": "FocusItem"}
-            if path == first:
-                item["FirstFocus"] = True
-            n["components"].append(item)
-            if path == cancel:
-                n["components"].append({"type": "FocusCancelItem"})
-        for c in n.get("children", []):
-            walk(c, f"{path}/{c['name']}" if path else c["name"])
-    walk(root, "")
-    return root
+def focusable(name, root):
+    """The remote-control navigation's marks of template `name` (tools/focus_marks.py) on `root`."""
+    return focus_marks.apply(name, root)
 
 
 # ---- Screens ----
@@ -184,11 +172,11 @@ def level_dialog():
         node("GM", [rect(size=(10, 10), pos=(0, 60))], [
             node("Level", [rect(size=(10, 10)), {"type": "InputField"}]),
             node("Plane", [rect(size=(10, 10)), {"type": "InputField"}])], active=False)])
-    write("UI/DisPlayLevelDialog", "template", focusable(full_screen_root("DisPlayLevelDialog", [
+    write("UI/DisPlayLevelDialog", "template", focusable("UI/DisPlayLevelDialog", full_screen_root("DisPlayLevelDialog", [
         {"type": "LevelDisPlayDialog", "scroller": "Top/Panel/List", "restStrenthLabel": "Bottom/Energy/Value",
          "energyDesLabel": "Bottom/Energy/Countdown", "desLabel": "Bottom/Energy/Countdown/Time",
          "topArea": "Top", "bottomArea": "Bottom", "GMTextLevel": "Bottom/GM/Level", "GMTextPlane": "Bottom/GM/Plane"}],
-        [top, bottom]), "Bottom/Play", cancel="Bottom/Back"))
+        [top, bottom])))
 
 
 def choose_plane_dialog():
@@ -226,8 +214,8 @@ def choose_plane_dialog():
         node("Close", [rect(anchor=(1, 1), size=(110, 110), pos=(-30, -30)), image("Sprites/UI/CircleButton", raycast=True),
                        {"type": "MenuBackBtn"}], [label("X", "X", 52)])])
     write("UI/ChoosePlaneDialog", "template",
-          focusable(full_screen_root("ChoosePlaneDialog", [{"type": "ChoosePlaneDialog", "scroller": "Panel/List"}],
-                                     [body]), "Panel/Choose"))
+          focusable("UI/ChoosePlaneDialog",
+                    full_screen_root("ChoosePlaneDialog", [{"type": "ChoosePlaneDialog", "scroller": "Panel/List"}], [body])))
 
 
 def over_dialog():
