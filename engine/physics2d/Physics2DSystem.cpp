@@ -500,7 +500,7 @@ void Physics2DSystem::PointerFrame(const InputState& input) {
         pressedCollider_.reset();
         pressedObject_.reset();
         const Vector2 screen = input.mousePosition();
-        if (blocker_ && blocker_(screen)) return;
+        if (covered_ || (blocker_ && blocker_(screen))) return;
         Collider2D* hit = PointerHit(screen);
         if (!hit) return;
         pressedCollider_ = hit;

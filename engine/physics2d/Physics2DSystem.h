@@ -96,6 +96,10 @@ public:
     void SetScreenToWorld(ScreenToWorld fn) { screenToWorld_ = std::move(fn); }
     Vector2 ScreenToWorldPoint(Vector2 screen) const { return screenToWorld_ ? screenToWorld_(screen) : screen; }
     void SetPointerBlocker(PointerBlocker fn) { blocker_ = std::move(fn); }
+    // Something over the whole screen that is not the game's (the phone's full-screen ad) takes every
+    // press while set, whatever the blocker says.
+    void SetPointerCovered(bool covered) { covered_ = covered; }
+    bool pointerCovered() const { return covered_; }
     void SetPointerSortKey(PointerSortKey fn) { sortKey_ = std::move(fn); }
     void SetPointerLayerMask(uint32_t mask) { pointerMask_ = mask; }
     // The topmost collider under a screen point, as a press would pick it.
@@ -154,6 +158,7 @@ private:
 
     ScreenToWorld screenToWorld_;
     PointerBlocker blocker_;
+    bool covered_ = false;
     PointerSortKey sortKey_;
     uint32_t pointerMask_ = kDefaultRaycastLayers;
     Ref<Collider2D> pressedCollider_;

@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics2d/Physics2DSystem.h"
 #include "engine/device/DesktopNativePlugin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -153,6 +155,12 @@ void DesktopAdsView::Build() {
     float_->SetActive(false);
 }
 
+void DesktopAdsView::OnDestroy() {
+    engine::World* world = engine::World::Current();
+    if (!world || !fullScreen_ || !fullScreen_->activeSelf()) return;
+    if (auto* physics = world->FindService<engine::Physics2DSystem>()) physics->SetPointerCovered(false);
+}
+
 void DesktopAdsView::ShowBox(GameObject* box, const std::string& rect, std::string& shown) {
     if (rect == shown) return;
     shown = rect;
@@ -174,7 +182,13 @@ void DesktopAdsView::LateUpdate() {
     engine::DesktopNativePlugin* plugin = StandIn();
     const std::optional<engine::DesktopAd>* ad = plugin ? &plugin->ad() : nullptr;
     const bool showing = ad && ad->has_value();
-    if (fullScreen_->activeSelf() != showing) fullScreen_->SetActive(showing);
+    if (fullScreen_->activeSelf() != showing) {
+        fullScreen_->SetActive(showing);
+        // As on the phone, the game below gets no touch while the ad covers it: its UI is behind the
+        // cover already, the board's colliders are told here.
+        if (auto* physics = engine::World::Current()->FindService<engine::Physics2DSystem>())
+            physics->SetPointerCovered(showing);
+    }
     if (showing) {
         const engine::DesktopAd& a = **ad;
         const int kind = static_cast<int>(a.kind);

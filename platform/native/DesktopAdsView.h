@@ -45,6 +45,7 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     void Build();

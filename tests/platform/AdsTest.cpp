@@ -229,6 +229,23 @@ TEST_F(AdsPlaceholderTest, ClosingTheVideoEarlyPaysNothingAndTheButtonStays) {
     EXPECT_EQ(musicResumed, 1);
 }
 
+TEST_F(AdsPlaceholderTest, ThePlanesBelowTheCoverCannotBeDraggedWhileItShows) {
+    GameData::Ins()->BuyHelp2 = true;  // past the tutorial, whose steps let only their own targets answer
+    GameData::Ins()->CombatHelp = true;
+    ASSERT_NE(Board()->SpawnAPlane(0, Board()->GetPlace(0), false), nullptr);
+    Frames(2);
+    TapCentre(Hud("Videos/Diamond/Btn"));
+    Frames(2);
+    ASSERT_TRUE(View()->fullScreen()->activeInHierarchy());
+    Drag(0, 1);
+    EXPECT_NE(Board()->GetPlace(0)->GetPlane(), nullptr) << "the press went to the ad, not the plane";
+    EXPECT_EQ(Board()->GetPlace(1)->GetPlane(), nullptr);
+    Seconds(3);
+    ASSERT_FALSE(View()->fullScreen()->activeInHierarchy());
+    Drag(0, 1);
+    EXPECT_NE(Board()->GetPlace(1)->GetPlane(), nullptr) << "after the ad the board answers again";
+}
+
 TEST_F(AdsPlaceholderTest, NoVideoReadyIsAToastAndNoPlaceholder) {
     standIn->settings().videoReady = false;
     TapCentre(Hud("Videos/Diamond/Btn"));

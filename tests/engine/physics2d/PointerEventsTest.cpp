@@ -128,6 +128,13 @@ TEST_F(PointerTest, ScreenToWorldBlockerAndLayers) {
     EXPECT_EQ(Frame(Act::Down, {200, 100}), Lines{});
     Frame(Act::Up, {200, 100});
     blocked = false;
+    // A cover over the whole screen takes the press whatever the blocker says.
+    Physics2D::System().SetPointerCovered(true);
+    EXPECT_EQ(Frame(Act::Down, {200, 100}), Lines{});
+    Frame(Act::Up, {200, 100});
+    Physics2D::System().SetPointerCovered(false);
+    EXPECT_EQ(Frame(Act::Down, {200, 100}), (Lines{"P:down"}));
+    Frame(Act::Up, {200, 100});
     Physics2D::SetPointerLayerMask(0);
     EXPECT_EQ(Frame(Act::Down, {200, 100}), Lines{});
     Frame(Act::Up, {200, 100});
