@@ -44,6 +44,7 @@
 #include "platform/modules/QuibGameCenter.h"
 #include "platform/native/DesktopPlatform.h"
 #include "ui/widgets/CommonTip.h"
+#include "ui/widgets/GraphicGrey.h"
 
 namespace app {
 namespace {
@@ -178,6 +179,7 @@ bool UseResources(const std::string& resources, const std::string& scene) {
 engine::RenderSystem& InstallModules(engine::World& world, const engine::DataFolders& folders,
                                      const AppOptions& o, engine::RenderDevice& device) {
     game::RegisterGameTypes();
+    GraphicGrey::Init();
     engine::Application::SetPersistentDataPath(folders.persistentData());
     engine::Application::SetStreamingAssetsPath(folders.streamingAssets());
     engine::Application::SetProductName(kGameName);

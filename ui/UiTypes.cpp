@@ -1,6 +1,8 @@
 #include "ui/UiTypes.h"
 
 #include "ui/account/AccountScreenTypes.h"
+#include "ui/effects/MeshEffects.h"
+#include "ui/effects/QuadMask.h"
 #include "ui/focus/FocusTypes.h"
 #include "ui/framework/UIFrameworkTypes.h"
 #include "ui/tweens/UITweenComponents.h"
@@ -20,4 +22,6 @@ void RegisterUiTypes() {
     RegisterAccountScreenTypes();
     RegisterCameraFitTypes();
     RegisterScreenFitTypes();
+    RegisterMeshEffectTypes();
+    RegisterQuadMaskTypes();
 }

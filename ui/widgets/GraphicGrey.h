@@ -12,9 +12,16 @@ class Graphic;
 
 class GraphicGrey {
 public:
+    // Once, before the first scene: finds the grey material ("UI/Default-Grey"), logging when it is missing.
+    static void Init();
+    static const engine::UIMaterialPtr& UI_Default_Grey_Mat() { return greyMat_; }
     // The grey material when `grey`, else `originMaterial` (null: the toolkit's default).
     static void SetGreyMaterail(engine::Graphic* image, bool grey, engine::UIMaterialPtr originMaterial = nullptr);
     static bool IsGrey(const engine::Graphic* image);
-    // Interactable exactly when `enable`; every active image under the button greyed when not.
+    // Interactable exactly when `enable`; every active image under the button greyed when not, and
+    // given the default material (set, not "none") when it is, even one that had a material of its own.
     static void SetBtnDisableGrey(engine::Button* btn, bool enable);
+
+private:
+    static inline engine::UIMaterialPtr greyMat_;
 };
