@@ -34,14 +34,15 @@ protected:
         fs::remove_all(dir / "data");
         fs::create_directories(dir / "data");
         NewWorld();
+        // Ten minutes away: the offline earnings always open first, whatever the clock's second.
+        const int64_t now = static_cast<int64_t>(std::time(nullptr));
         QuibPlugin::PlayerPrefsAES::SetString(
             GameClient::Defines::DataJson,
             fmt::format(R"({{"ExploreHelp":true,"CombatHelp":true,"PlayHelp":true,"GameHelp":true,"BuyHelp1":true,)"
                         R"("BuyHelp2":true,"MergePlaneHelp":true,"AutoMergeHelp":true,"SpeedX2Help":true,"UsingPlane":{},)"
-                        R"("PlayLevel":{}}})",
-                        plane, playLevel));
+                        R"("PlayLevel":{},"OfflineTime":{}}})",
+                        plane, playLevel, now - 600));
         // Signed in today and no free spin left, so no daily dialog opens by itself over the home screen.
-        const int64_t now = static_cast<int64_t>(std::time(nullptr));
         QuibPlugin::PlayerPrefsAES::SetLong("LastSignTime", now);
         QuibPlugin::PlayerPrefsAES::SetInt("SignDayNum", 1);
         QuibPlugin::PlayerPrefsAES::SetLong("LastFreeTime", now);
@@ -162,7 +163,7 @@ std::string ParkedAtTheTop(bool revive) {
 // flies on with the top weapon) and the level played to its end; then home.
 TEST_F(ScriptedBattleRun, HomeBattleShotDownRevivedOnceAndBackHome) {
     SeedRecord(1);
-    const std::string log = Run(ParkedAtTheTop(true), 7100);
+    const std::string log = Run(ParkedAtTheTop(true), 7100, "--seed 11");
     EXPECT_NE(log.find("level 1 started"), std::string::npos) << log.substr(0, 4000);
     const size_t revived = log.find("the plane is revived");
     ASSERT_NE(revived, std::string::npos) << "no revive";
@@ -175,7 +176,7 @@ TEST_F(ScriptedBattleRun, HomeBattleShotDownRevivedOnceAndBackHome) {
 // Shot down and the revive offer left to run out: the explosion, the lose dialog, home.
 TEST_F(ScriptedBattleRun, HomeBattleShotDownLostAndBackHome) {
     SeedRecord(1);
-    const std::string log = Run(ParkedAtTheTop(false), 7100);
+    const std::string log = Run(ParkedAtTheTop(false), 7100, "--seed 12");
     const size_t lost = log.find("level 1 lost");
     ASSERT_NE(lost, std::string::npos) << "the plane was not shot down";
     EXPECT_EQ(log.find("the plane is revived"), std::string::npos);

@@ -32,12 +32,16 @@ protected:
         fs::remove_all(dir / "data");
         fs::create_directories(dir / "data");
         NewWorld();
+        // Saved an hour ahead: no time away, so no offline-earnings dialog covers the button (a record
+        // without the stamp is away 0 or 1 s, as the clock's second turns).
+        const int64_t now = static_cast<int64_t>(std::time(nullptr));
         QuibPlugin::PlayerPrefsAES::SetString(
             GameClient::Defines::DataJson,
-            R"({"ExploreHelp":true,"CombatHelp":true,"PlayHelp":true,"GameHelp":true,"BuyHelp1":true,)"
-            R"("BuyHelp2":true,"MergePlaneHelp":true,"AutoMergeHelp":true,"SpeedX2Help":true})");
+            fmt::format(R"({{"ExploreHelp":true,"CombatHelp":true,"PlayHelp":true,"GameHelp":true,"BuyHelp1":true,)"
+                        R"("BuyHelp2":true,"MergePlaneHelp":true,"AutoMergeHelp":true,"SpeedX2Help":true,)"
+                        R"("OfflineTime":{}}})",
+                        now + 3600));
         // Signed in today and no free spin left: no daily dialog opens over the home screen.
-        const int64_t now = static_cast<int64_t>(std::time(nullptr));
         QuibPlugin::PlayerPrefsAES::SetLong("LastSignTime", now);
         QuibPlugin::PlayerPrefsAES::SetInt("SignDayNum", 1);
         QuibPlugin::PlayerPrefsAES::SetLong("LastFreeTime", now);
