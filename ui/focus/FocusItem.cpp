@@ -61,8 +61,11 @@ void FocusItem::OnDisable() {
 }
 
 void FocusItem::StartRegister() {
-    FocusManager::Ins()->canUpdate = false;
-    StartCoroutine(RegisterLater());
+    FocusManager* m = FocusManager::Ins();
+    m->canUpdate = false;
+    // Registration is refused while the navigation is off: no routine for it (the game's list cells
+    // are enabled and disabled as they scroll, and must not allocate for nothing).
+    if (m->Enable()) StartCoroutine(RegisterLater());
 }
 
 engine::Routine FocusItem::RegisterLater() {
