@@ -335,7 +335,9 @@ int RunGame(const AppOptions& o) {
     if (window)
         input.window = std::make_unique<engine::SdlInputSource>(
             static_cast<float>(window->OutputHeight()), [window](engine::Vector2 p) { return window->WindowToFrame(p); });
-    if (input.script) input.script->SetDesignHeight(static_cast<float>(device->OutputHeight()));
+    if (input.script)
+        input.script->SetFrame({static_cast<float>(GameSettings::kDesignWidth), static_cast<float>(GameSettings::kDesignHeight)},
+                               {static_cast<float>(device->OutputWidth()), static_cast<float>(device->OutputHeight())});
 
     std::unique_ptr<engine::World> world = MakeWorld(o.headless, o.seed);
     engine::PrefStore& prefs = engine::PlayerPrefs::Open(folders.PrefsFile());

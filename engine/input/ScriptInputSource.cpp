@@ -173,8 +173,16 @@ void ScriptInputSource::Poll(int frame, InputState& state) {
     while (next_ < events_.size() && events_[next_].frame <= frame) Apply(events_[next_++], state);
 }
 
+void ScriptInputSource::SetFrame(Vector2 design, Vector2 frame) {
+    if (design.x <= 0 || design.y <= 0 || frame.x <= 0 || frame.y <= 0) return;
+    scale_ = std::min(frame.x / design.x, frame.y / design.y);
+    offset_ = {(frame.x - design.x * scale_) * 0.5f, (frame.y - design.y * scale_) * 0.5f};
+    designHeight_ = frame.y;
+}
+
 void ScriptInputSource::Apply(const ScriptEvent& e, InputState& state) const {
-    Vector2 p{e.point.x, designHeight_ - e.point.y};
+    const Vector2 at{offset_.x + e.point.x * scale_, offset_.y + e.point.y * scale_};
+    Vector2 p{at.x, designHeight_ - at.y};
     switch (e.kind) {
         case ScriptEvent::Kind::PointerDown: state.SetMouseButton(0, true, p); break;
         case ScriptEvent::Kind::PointerMove: state.SetMousePosition(p); break;

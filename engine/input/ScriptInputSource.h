@@ -43,6 +43,9 @@ public:
     // `designHeight` converts the script's y-down points.
     explicit ScriptInputSource(float designHeight);
     void SetDesignHeight(float designHeight) { designHeight_ = designHeight; }
+    // Points written in a design resolution, played on a frame of another size: they land where the
+    // design area sits when fitted whole and centred in the frame (the game's own fitting).
+    void SetFrame(Vector2 design, Vector2 frame);
 
     // Replaces the loaded events with the file's. False (with an error log) when it cannot be read;
     // bad lines are logged and skipped and do not make it fail.
@@ -60,6 +63,8 @@ private:
     void Apply(const ScriptEvent& e, InputState& state) const;
 
     float designHeight_;
+    float scale_ = 1;
+    Vector2 offset_{0, 0};
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
 };

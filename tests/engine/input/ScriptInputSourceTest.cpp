@@ -117,6 +117,29 @@ TEST(ScriptReplay, AppliesEventsInFrameOrderWithYFlipped) {
     EXPECT_TRUE(r.source.Finished());
 }
 
+// A script written for the design resolution lands on the same spot of the game on a frame of any
+// size: the design area is fitted whole and centred, bars on the long side.
+TEST(ScriptReplay, DesignPointsLandInTheFittedAreaOfAnyFrame) {
+    struct Case {
+        Vector2 frame;
+        Vector2 expected;  // y up, in frame pixels, for the design point (540, 480) of 1080x1920
+    };
+    const Case cases[] = {
+        {{1080, 1920}, {540, 1440}},
+        {{540, 960}, {270, 720}},
+        {{1200, 1200}, {600, 1200 - 480 * 0.625f}},  // bars left and right
+        {{1920, 1080}, {960, 1080 - 480 * 0.5625f}},
+        {{1080, 2400}, {540, 2400 - 240 - 480}},  // bars above and below
+    };
+    for (const Case& c : cases) {
+        Replay r("0 down 540 480\n");
+        r.source.SetFrame({1080, 1920}, c.frame);
+        r.Step();
+        EXPECT_NEAR(r.state.mousePosition().x, c.expected.x, 1e-3f) << c.frame.x << "x" << c.frame.y;
+        EXPECT_NEAR(r.state.mousePosition().y, c.expected.y, 1e-3f) << c.frame.x << "x" << c.frame.y;
+    }
+}
+
 TEST(ScriptReplay, LateStartCatchesUpAndRequestsReachTheLoop) {
     Replay r(
         "0 key down Return\n"
