@@ -232,25 +232,14 @@ void WsClient::OnClosedAction(bool mayReconnect) {
     socket_.reset();
     // A new link number: nothing more of the old one is taken.
     ++link_;
-    std::vector<int32_t> ids;
-    for (const auto& [id, req] : sendingReq_) ids.push_back(id);
-    for (int32_t id : ids) {
-        auto it = sendingReq_.find(id);
-        if (it == sendingReq_.end()) continue;
-        RPCResp r;
-        r.Req = it->second;
-        r.Error = ERR_OFFLINE;
-        r.IsNetErr = true;
-        Answer(id, std::move(r));
-    }
+    AnswerSentOffline();
     OnClosed.Invoke();
     if (mayReconnect && AutoReconnect && !socket_)
         reconnectAt_ = Now() + (connTry_ < RECON_TRY ? RECON_INTERVAL : RECON_INTERVAL2);
 }
 
-void WsClient::AnswerAllOffline() {
-    auto queued = std::move(reqQueue_);
-    reqQueue_.clear();
+void WsClient::AnswerSentOffline() {
+    // By id, not by iterator: an answer's callback may send or close.
     std::vector<int32_t> ids;
     for (const auto& [id, req] : sendingReq_) ids.push_back(id);
     for (int32_t id : ids) {
@@ -262,6 +251,12 @@ void WsClient::AnswerAllOffline() {
         r.IsNetErr = true;
         Answer(id, std::move(r));
     }
+}
+
+void WsClient::AnswerAllOffline() {
+    auto queued = std::move(reqQueue_);
+    reqQueue_.clear();
+    AnswerSentOffline();
     for (const auto& req : queued) {
         if (!req->OnResp) continue;
         RPCResp r;

@@ -118,6 +118,7 @@ private:
     void WriteFrame(const JObjectPtr& frame);
     void Answer(int32_t id, RPCResp resp);
     void AnswerAllOffline();
+    void AnswerSentOffline();  // the requests sent and not yet answered
     void IncomingRequest(const JObjectPtr& frame, bool needResp);
     // Close, then the closed action at once: no later frame of this component would run it.
     void CloseNow();

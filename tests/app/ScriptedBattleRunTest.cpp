@@ -18,37 +18,18 @@
 #include "data/record/Defines.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/security/PlayerPrefsAES.h"
-#include "tests/data/record/RecordTestSupport.h"
+#include "tests/app/SeededRecord.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ScriptedBattleRun : public record_test::RecordTest {
+class ScriptedBattleRun : public app_test::SeededRecordTest {
 protected:
-    // The record of a player who has unlocked the battle and seen its help screens.
-    // `plane`: the plane level in use.
+    // The record of a player who has unlocked the battle and seen its help screens, away ten minutes
+    // (the offline earnings open first, whatever the clock's second). `plane`: the plane level in use.
     void SeedRecord(int plane, int playLevel = 1) {
-        // A fresh data folder each time: an earlier run's saved record would start elsewhere.
-        tw.reset();
-        fs::remove_all(dir / "data");
-        fs::create_directories(dir / "data");
-        NewWorld();
-        // Ten minutes away: the offline earnings always open first, whatever the clock's second.
-        const int64_t now = static_cast<int64_t>(std::time(nullptr));
-        QuibPlugin::PlayerPrefsAES::SetString(
-            GameClient::Defines::DataJson,
-            fmt::format(R"({{"ExploreHelp":true,"CombatHelp":true,"PlayHelp":true,"GameHelp":true,"BuyHelp1":true,)"
-                        R"("BuyHelp2":true,"MergePlaneHelp":true,"AutoMergeHelp":true,"SpeedX2Help":true,"UsingPlane":{},)"
-                        R"("PlayLevel":{},"OfflineTime":{}}})",
-                        plane, playLevel, now - 600));
-        // Signed in today and no free spin left, so no daily dialog opens by itself over the home screen.
-        QuibPlugin::PlayerPrefsAES::SetLong("LastSignTime", now);
-        QuibPlugin::PlayerPrefsAES::SetInt("SignDayNum", 1);
-        QuibPlugin::PlayerPrefsAES::SetLong("LastFreeTime", now);
-        QuibPlugin::PlayerPrefsAES::SetInt("LuckyAdCount", 0);
-        ASSERT_TRUE(engine::PlayerPrefs::Save());
-        tw.reset();
+        SeededRecordTest::SeedRecord(600, fmt::format(R"("UsingPlane":{},"PlayLevel":{},)", plane, playLevel));
     }
     // Runs the binary over the seeded data folder with `script`; returns its log.
     std::string Run(const std::string& script, int frames, const std::string& extra = "") {

@@ -19,36 +19,16 @@
 #include "engine/json/Json.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/security/PlayerPrefsAES.h"
-#include "tests/data/record/RecordTestSupport.h"
+#include "tests/app/SeededRecord.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ScriptedVideoRun : public record_test::RecordTest {
+class ScriptedVideoRun : public app_test::SeededRecordTest {
 protected:
-    void SeedRecord() {
-        tw.reset();
-        fs::remove_all(dir / "data");
-        fs::create_directories(dir / "data");
-        NewWorld();
-        // Saved an hour ahead: no time away, so no offline-earnings dialog covers the button (a record
-        // without the stamp is away 0 or 1 s, as the clock's second turns).
-        const int64_t now = static_cast<int64_t>(std::time(nullptr));
-        QuibPlugin::PlayerPrefsAES::SetString(
-            GameClient::Defines::DataJson,
-            fmt::format(R"({{"ExploreHelp":true,"CombatHelp":true,"PlayHelp":true,"GameHelp":true,"BuyHelp1":true,)"
-                        R"("BuyHelp2":true,"MergePlaneHelp":true,"AutoMergeHelp":true,"SpeedX2Help":true,)"
-                        R"("OfflineTime":{}}})",
-                        now + 3600));
-        // Signed in today and no free spin left: no daily dialog opens over the home screen.
-        QuibPlugin::PlayerPrefsAES::SetLong("LastSignTime", now);
-        QuibPlugin::PlayerPrefsAES::SetInt("SignDayNum", 1);
-        QuibPlugin::PlayerPrefsAES::SetLong("LastFreeTime", now);
-        QuibPlugin::PlayerPrefsAES::SetInt("LuckyAdCount", 0);
-        ASSERT_TRUE(engine::PlayerPrefs::Save());
-        tw.reset();
-    }
+    // An hour ahead: no offline-earnings dialog covers the button.
+    void SeedRecord() { SeededRecordTest::SeedRecord(-3600); }
     // The binary over the seeded data folder, the stand-in set by `settings` (empty: its defaults),
     // the diamond video button pressed at frame 60; the analytics lines of the run.
     std::vector<engine::json::JsonValue> Run(const std::string& settings, int frames = 360,

@@ -57,6 +57,15 @@ protected:
         for (size_t i = 0; i < now.size(); ++i) changed += now[i] != under[i];
         return static_cast<double>(changed) / static_cast<double>(now.size());
     }
+    // Level 1 flown in and played a second, the finger held; its picture.
+    std::vector<uint32_t> InPlay() {
+        Boot();
+        PressPlay();
+        FlyIn();
+        Seconds(1.0);
+        Picture("Play", {});
+        return Pixels();
+    }
     // The active object named `name`, or null.
     engine::GameObject* Named(const std::string& name) {
         engine::GameObject* found = nullptr;
@@ -106,12 +115,7 @@ TEST_F(BattlePicturesTest, TheLevelDialogTheFirstBattlesHelpAndThePauseTip) {
 
 TEST_F(BattlePicturesTest, ThePauseTheReviveOfferAndTheLoseDialog) {
     ASSERT_TRUE(device) << "no offscreen device";
-    Boot();
-    PressPlay();
-    FlyIn();
-    Seconds(1.0);
-    Picture("Play", {});
-    const std::vector<uint32_t> play = Pixels();
+    const std::vector<uint32_t> play = InPlay();
     // The finger lifted: the slowed battle with its tip.
     PointerAt(heldAt, false);
     held = false;
@@ -132,12 +136,7 @@ TEST_F(BattlePicturesTest, ThePauseTheReviveOfferAndTheLoseDialog) {
 
 TEST_F(BattlePicturesTest, TheWinDialogAndTheLuckyPrize) {
     ASSERT_TRUE(device) << "no offscreen device";
-    Boot();
-    PressPlay();
-    FlyIn();
-    Seconds(1.0);
-    Picture("Play", {});
-    const std::vector<uint32_t> play = Pixels();
+    const std::vector<uint32_t> play = InPlay();
     GameManager::Ins()->PrepareFinishGame();
     ASSERT_TRUE(PlayUntil([this] { return Over() != nullptr; }, 30));
     Seconds(0.8);
