@@ -11,12 +11,14 @@
 #include "engine/assets/SceneAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
 #include "foundation/update/ResBundle.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr std::string_view kCat = "resources";
+constexpr double kFetchTimeoutSeconds = 20;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -390,8 +392,14 @@ ResWebRequest ResManager::Fetch(const std::string& url) {
         r.isDone = true;
         return r;
     }
-    engine::Log::Warning(kCat, "no transport is installed for \"{}\"", url);
-    return ResWebRequest::Failed(url, "no transport for this URL");
+    // The engine's own transport (a 20 s time-out, the 1 MiB cap): this form blocks by design.
+    engine::net::FetchResult fetched = engine::net::FetchBlocking(url, kFetchTimeoutSeconds);
+    ResWebRequest r;
+    r.url = url;
+    r.isDone = true;
+    r.error = std::move(fetched.error);
+    r.bytes = std::move(fetched.bytes);
+    return r;
 }
 
 // ---- Scenes ----

@@ -9,36 +9,42 @@
 
 namespace testing_support {
 
-LoopbackServer::LoopbackServer(int maxRequests, double maxSeconds)
-    : maxRequests_(maxRequests), maxSeconds_(maxSeconds) {
-    server_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& res) {
+LoopbackServer::LoopbackServer(int maxRequests, double maxSeconds, const Tls* tls)
+    : server_(tls ? std::unique_ptr<httplib::Server>(
+                        std::make_unique<httplib::SSLServer>(tls->certFile.c_str(), tls->keyFile.c_str()))
+                  : std::make_unique<httplib::Server>()),
+      tls_(tls != nullptr),
+      maxRequests_(maxRequests),
+      maxSeconds_(maxSeconds) {
+    server_->set_pre_routing_handler([this](const httplib::Request&, httplib::Response& res) {
         if (++requests_ <= maxRequests_) return httplib::Server::HandlerResponse::Unhandled;
         ++overflow_;
         res.status = 503;
         res.set_content("request bound of the test server reached", "text/plain");
         return httplib::Server::HandlerResponse::Handled;
     });
-    server_.set_keep_alive_max_count(4);
-    server_.set_keep_alive_timeout(1);
-    server_.set_read_timeout(5, 0);
-    server_.set_write_timeout(5, 0);
+    server_->set_keep_alive_max_count(4);
+    server_->set_keep_alive_timeout(1);
+    server_->set_read_timeout(5, 0);
+    server_->set_write_timeout(5, 0);
 }
 
 LoopbackServer::~LoopbackServer() { Stop(); }
 
 void LoopbackServer::Start() {
-    port_ = server_.bind_to_any_port("127.0.0.1");
+    ASSERT_TRUE(server_->is_valid()) << "the test server could not be set up (certificate?)";
+    port_ = server_->bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0) << "the test server could not bind a loopback port";
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
     watchdog_ = std::thread([this] {
         std::unique_lock lock(mutex_);
         if (!stopped_.wait_for(lock, std::chrono::duration<double>(maxSeconds_), [this] { return stopping_; }))
-            server_.stop();
+            server_->stop();
     });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!server_.is_running() && std::chrono::steady_clock::now() < deadline)
+    while (!server_->is_running() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(server_.is_running()) << "the test server did not start";
+    ASSERT_TRUE(server_->is_running()) << "the test server did not start";
 }
 
 void LoopbackServer::Stop() {
@@ -47,13 +53,13 @@ void LoopbackServer::Stop() {
         stopping_ = true;
     }
     stopped_.notify_all();
-    server_.stop();
+    server_->stop();
     if (thread_.joinable()) thread_.join();
     if (watchdog_.joinable()) watchdog_.join();
 }
 
 std::string LoopbackServer::Url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
 
 bool LoopbackServer::Hold(double seconds) {

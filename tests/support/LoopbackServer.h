@@ -15,6 +15,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -26,16 +27,21 @@ namespace testing_support {
 
 class LoopbackServer {
 public:
-    explicit LoopbackServer(int maxRequests = 32, double maxSeconds = 30);
+    // A certificate and its key (PEM files): the server speaks HTTPS.
+    struct Tls {
+        std::string certFile;
+        std::string keyFile;
+    };
+    explicit LoopbackServer(int maxRequests = 32, double maxSeconds = 30, const Tls* tls = nullptr);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    httplib::Server& http() { return server_; }
+    httplib::Server& http() { return *server_; }
     // Binds and serves; returns once the server accepts connections.
     void Start();
     void Stop();
-    // "http://127.0.0.1:<port>" followed by `path`.
+    // "http://127.0.0.1:<port>" (https with Tls) followed by `path`.
     std::string Url(std::string_view path = "") const;
     int port() const { return port_; }
     int requestCount() const { return requests_.load(); }
@@ -47,7 +53,8 @@ public:
     static int ClosedPort();
 
 private:
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> server_;
+    bool tls_ = false;
     int maxRequests_;
     double maxSeconds_;
     int port_ = 0;

@@ -1,7 +1,11 @@
 // The HTTP manager against real servers on the loopback: answers, errors, time-outs, order, limits.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -215,6 +219,37 @@ TEST_F(HttpManagerTest, FormFieldsArriveAsTheyWereIncludingSealedOnes) {
     const std::string sealedName = *QuibPlugin::Security::AESUtil::DefaultEncrypt("T");
     ASSERT_TRUE(got.count(sealedName));
     EXPECT_EQ(QuibPlugin::Security::AESUtil::DefaultDecrypt(got[sealedName]), "hidden");
+}
+
+// A server whose certificate nobody vouches for is refused before any request reaches it.
+TEST(HttpTls, AnUnverifiedCertificateIsRefused) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("http-tls-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
+    const std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                            "-addext subjectAltName=IP:127.0.0.1 -keyout '" + key + "' -out '" + cert +
+                            "' >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "the openssl command is needed for a certificate";
+    LoopbackServer::Tls tls{cert, key};
+    bool served = false;
+    {
+        LoopbackServer srv(8, 30, &tls);
+        srv.http().Get("/ok", [&](const httplib::Request&, httplib::Response& r) {
+            served = true;
+            r.set_content("secret", "text/plain");
+        });
+        srv.Start();
+        testing_support::TestWorld tw;
+        Answer a;
+        HttpManager::SimpleGet(srv.Url("/ok"), Record(a));
+        ASSERT_TRUE(StepUntil(tw, [&] { return a.calls > 0; }));
+        ASSERT_TRUE(a.error);
+        EXPECT_TRUE(a.body.empty());
+    }
+    EXPECT_FALSE(served);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 TEST(HttpQuery, ValuesArePercentEncoded) {

@@ -95,6 +95,10 @@ protected:
                 srv.Hold(5);
                 return;
             }
+            if (answer == "HUGE") {
+                r.set_content("{\"P\":{\"Info\":\"" + std::string(1u << 20, 'x') + "\"}}", "application/json");
+                return;
+            }
             r.set_content(answer, "application/json");
         });
         srv.http().Get(R"(/PatchDownload/(.+))", [this](const httplib::Request& q, httplib::Response& r) {
@@ -306,6 +310,7 @@ TEST_F(UpdateManagerTest, CheckFailuresReachOnError) {
                  {"{not json", "error:malformed update answer"},
                  {"", "error:malformed update answer"},
                  {R"({"P":{"Type":1,"Info":"v2","URL":""}})", "main:v2"},
+                 {"HUGE", "error:answer too large"},
                  {"SLOW", "error:TimeOut"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
