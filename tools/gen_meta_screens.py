@@ -257,7 +257,7 @@ TASKS = [(1001, "Task1"), (1002, "Task2"), (1003, "Task3"), (1004, "Task4"), (10
 
 
 def claim_parts(type_, at=""):
-    return [node("Button", [rect((200, 90), (-20, 0), (1, 0.5), (1, 0.5)),
+    return [node("Button", [rect((200, 84), (-20, -24), (1, 0.5), (1, 0.5)),
                             image("Sprites/UI/ButtonGreen", WHITE, sliced=True, raycast=True),
                             click(type_, "ReceiveClick", at.rstrip("/"))],
                  [label("Receive", "Common_Claim", stretch(), 36),
@@ -268,14 +268,15 @@ def row_parts(title_key, dec_key, at=""):
     return [
         node("Bg", [stretch(), image("Sprites/UI/Panel", [0.22, 0.32, 0.58, 1], sliced=True)]),
         node("Plane", [rect((110, 110), (70, 0), (0, 0.5))]),
+        # The texts run up to the claim column; the reward sits above the claim button, clear of both.
         (label("Title", title_key, rect((420, 50), (140, 34), (0, 0.5), (0, 0.5)), 34, WHITE, "MiddleLeft")
          if title_key else value("Title", rect((420, 50), (140, 34), (0, 0.5), (0, 0.5)), 32, WHITE, "MiddleLeft")),
         (label("Detail", dec_key, rect((420, 40), (140, -2), (0, 0.5), (0, 0.5)), 26, [1, 1, 1, 0.75], "MiddleLeft")
          if dec_key else value("Detail", rect((420, 40), (140, -2), (0, 0.5), (0, 0.5)), 26, [1, 1, 1, 0.75], "MiddleLeft")),
         bar("Bar", (300, 34), (140, -44), [0.35, 0.85, 0.4, 1], (0, 0.5), (0, 0.5)),
-        value("Progress", rect((140, 40), (450, -44), (0, 0.5), (0, 0.5)), 26, WHITE, "MiddleLeft", "(0/0)"),
-        node("RewardIcon", [rect((56, 56), (-300, 20), (1, 0.5)), image("Sprites/Diamond")]),
-        value("Reward", rect((120, 50), (-240, 20), (1, 0.5), (0, 0.5)), 34, GOLD, "MiddleLeft", "0"),
+        value("Progress", rect((125, 40), (450, -44), (0, 0.5), (0, 0.5)), 26, WHITE, "MiddleLeft", "(0/0)"),
+        node("RewardIcon", [rect((44, 44), (-172, 50), (1, 0.5)), image("Sprites/Diamond")]),
+        value("Reward", rect((120, 44), (-146, 50), (1, 0.5), (0, 0.5)), 30, GOLD, "MiddleLeft", "0"),
     ] + claim_parts("TaskItem" if title_key else "AchievementItem", at)
 
 

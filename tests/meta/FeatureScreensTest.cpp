@@ -2,8 +2,12 @@
 // backdrop and the back key closes it; a new player's first rank-up pays its bonus and unlocks the
 // Battle button; the saving pot's take-outs (diamonds, video, video with demotion) pay once however
 // often they are pressed; the sign-in pays its day once, doubled by a video; task and achievement
-// claims pay once and the next target takes the claimed one's place.
+// claims pay once and the next target takes the claimed one's place; a task row's texts, reward and
+// claim button lie clear of each other in every language.
 #include <gtest/gtest.h>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include "data/events/CurrencyController.h"
 #include "data/rank/RankManager.h"
@@ -294,6 +298,51 @@ TEST_F(FeatureScreensTest, ClaimsPayOnceAndTheNextTargetTakesThePlace) {
     EXPECT_EQ(dialog->infos()[0]->Target, second);
     EXPECT_FALSE(tasks->AchievementComplete());
     EXPECT_FALSE(dialog->achievementPoint->activeSelf());
+}
+
+// Each task row as a player reads it: the title and description end before the reward, and the reward's
+// icon, its amount and the progress count lie clear of the claim button.
+TEST_F(FeatureScreensTest, TaskRowsKeepTheirTextsRewardAndClaimButtonApart) {
+    UnfoldPack();
+    TapHud("Pack/Buttons/Task");
+    Seconds(0.8);
+    auto* dialog = Screen<Meta::DailyTaskDialog>("DailyTaskDialog");
+    ASSERT_NE(dialog, nullptr);
+    auto part = [&](engine::Transform* row, const char* name) {
+        auto* rt = dynamic_cast<engine::RectTransform*>(row->Find(name));
+        EXPECT_NE(rt, nullptr) << name;
+        return rt;
+    };
+    for (int i = 1; i <= 5; ++i) {
+        const std::string path = "Panel/TaskContent/Task" + std::to_string(i);
+        SCOPED_TRACE(path);
+        engine::Transform* row = dialog->transform()->Find(path);
+        ASSERT_NE(row, nullptr);
+        engine::RectTransform* icon = part(row, "RewardIcon");
+        engine::RectTransform* amount = part(row, "Reward");
+        engine::RectTransform* button = part(row, "Button");
+        engine::RectTransform* progress = part(row, "Progress");
+        ASSERT_TRUE(icon && amount && button && progress);
+        const engine::Rect iconR = icon->WorldRect(), amountR = amount->WorldRect(), buttonR = button->WorldRect();
+        EXPECT_FALSE(iconR.Overlaps(buttonR));
+        EXPECT_FALSE(amountR.Overlaps(buttonR));
+        EXPECT_FALSE(iconR.Overlaps(amountR));
+        EXPECT_FALSE(progress->WorldRect().Overlaps(buttonR));
+        for (const char* name : {"Title", "Detail"}) {
+            engine::RectTransform* label = part(row, name);
+            ASSERT_NE(label, nullptr);
+            auto* text = label->gameObject()->GetComponent<engine::Text>();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->lineCount(), 1) << "\"" << text->text() << "\" wraps";
+            const engine::Rect r = label->WorldRect();
+            const float end = r.xMin() + text->preferredWidth() * (r.width / label->rect().width);
+            const bool besideReward = r.yMax() > iconR.yMin() && r.yMin() < iconR.yMax();
+            if (besideReward) {
+                EXPECT_LT(end, iconR.xMin()) << "\"" << text->text() << "\" runs under the reward";
+            }
+            EXPECT_LT(end, buttonR.xMin()) << "\"" << text->text() << "\" runs under the claim button";
+        }
+    }
 }
 
 }  // namespace
