@@ -36,6 +36,7 @@
 #include "platform/client/PlatformScreens.h"
 #include "platform/native/NativeModule.h"
 #include "ui/UiTypes.h"
+#include "ui/account/KSPassUI.h"
 #include "ui/account/KestoAdDialog.h"
 #include "ui/account/QRCodeDialog.h"
 #include "ui/widgets/WaitTip.h"
@@ -67,17 +68,17 @@ void RegisterGameTypes() {
     RegisterMetaTypes();
 }
 
-namespace {
-// The screens the platform layer shows, from the UI layer.
 void InstallPlatformScreens(engine::World& world) {
     GameClient::PlatformScreens& screens = world.Service<GameClient::PlatformScreens>();
     screens.toast = [](const std::string& text) { CommonTip::Show(text); };
     screens.showBusy = [] { UI::WaitTip::Show(); };
     screens.hideBusy = [] { UI::WaitTip::Hide(); };
     screens.showKestoAd = [](std::function<void(bool)> onReward) { return UI::KestoAdDialog::Show(std::move(onReward)); };
+    screens.showAccountDialog = [](const std::string& appId, UI::KSPassUI::LoginCallback onLogin) {
+        return UI::KSPassUI::Show(appId, std::move(onLogin));
+    };
     GameClient::NativeModule::ShowQRCode() = [](const std::string& url) { UI::QRCodeDialog::Show(url); };
 }
-}  // namespace
 
 void ConfigureWorld(engine::World& world) {
     InstallPlatformScreens(world);

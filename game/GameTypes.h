@@ -12,5 +12,8 @@ void RegisterGameTypes();
 // The game's rules for one world, once its physics is installed: the collider tags in their fixed
 // order and the contact rules (player bullets pass through each other), and the economy's ads links.
 void ConfigureWorld(engine::World& world);
+// The screens the platform layer shows (toast, busy indicator, QR code, ad-feed and account dialogs),
+// from the UI layer; part of ConfigureWorld.
+void InstallPlatformScreens(engine::World& world);
 
 }  // namespace game

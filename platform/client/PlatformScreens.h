@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/json/JObject.h"
+
 namespace GameClient {
 
 struct PlatformScreens {
@@ -15,6 +17,10 @@ struct PlatformScreens {
     // Opens the ad-feed dialog for the ads module's current ad with its reward callback; false when
     // it could not be opened.
     std::function<bool(std::function<void(bool)> onReward)> showKestoAd;
+    // Opens the user centre's account dialog for the application id; its callback receives the login
+    // result or null. False when it could not be opened.
+    std::function<bool(const std::string& appId, std::function<void(QuibPlugin::Data::Json::JObjectPtr)> onLogin)>
+        showAccountDialog;
 
     static PlatformScreens& Get();
     static void Toast(const std::string& text);

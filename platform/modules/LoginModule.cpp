@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "platform/account/KSPassLogin.h"
 #include "platform/client/Client.h"
+#include "platform/client/PlatformScreens.h"
 #include "platform/native/NativeModule.h"
 
 namespace GameClient {
@@ -29,5 +30,39 @@ void LoginModule::Init(InitCallback cb) {
 }
 
 void LoginModule::DoLogout(QuibPlugin::Data::Json::JObjectPtr /*data*/) {}
+
+void LoginModule::Login(bool isAuto, std::function<void(QuibPlugin::Data::Json::JObjectPtr)> cb) {
+    Client* client = Client::Ins();
+    if (client && client->Config && client->Config->UseKesto) {
+        auto& show = PlatformScreens::Get().showAccountDialog;
+        if (!show || !show(client->Config->KestoAppID, cb)) {
+            engine::Log::Warning("LoginModule", "the account dialog cannot be opened");
+            if (cb) cb(nullptr);
+        }
+        return;
+    }
+    if (!client || !client->Native) {
+        if (cb) cb(nullptr);
+        return;
+    }
+    auto info = std::make_shared<QuibPlugin::Data::Json::JObject>();
+    info->Set("autoVisitor", isAuto);
+    client->Native->Login(info, std::move(cb));
+}
+
+void LoginModule::Logout() {
+    Client* client = Client::Ins();
+    if (client && client->Native) client->Native->Logout();
+}
+
+void LoginModule::OpenUserCenter() {
+    Client* client = Client::Ins();
+    if (client && client->Config && client->Config->UseKesto) {
+        KSPassLogin::SetAppID(client->Config->KestoAppID);
+        KSPassLogin::OpenUserCenter();
+        return;
+    }
+    if (client && client->Native) client->Native->OpenUserCenter();
+}
 
 }  // namespace GameClient

@@ -4,6 +4,8 @@
 // configuration's UseKesto, or a user name stored by an earlier login) start-up waits for the
 // automatic user-centre login, whose result (null when it failed) replaces the login data. Owned by
 // the client. Main thread only.
+#include <functional>
+
 #include "foundation/json/JObject.h"
 #include "platform/client/BaseModule.h"
 #include "platform/native/NativeDelegate.h"
@@ -24,6 +26,12 @@ public:
 
     // The native side logged the user out; the game keeps playing as it is.
     void DoLogout(QuibPlugin::Data::Json::JObjectPtr data);
+
+    // With the user centre: its account dialog (`cb` gets the result or null); otherwise the native
+    // "login" with {"autoVisitor": isAuto}. Nothing in the game calls these three.
+    void Login(bool isAuto, std::function<void(QuibPlugin::Data::Json::JObjectPtr)> cb);
+    void Logout();
+    void OpenUserCenter();
 };
 
 }  // namespace GameClient
