@@ -329,6 +329,20 @@ TEST_F(UpdateManagerTest, CheckFailuresReachOnError) {
     EXPECT_TRUE(listener.Has("error"));
 }
 
+TEST_F(UpdateManagerTest, ANewerMainPackageOpensItsAddressOnlyWhenItHasOne) {
+    for (const std::string& url : {std::string("https://store.example.invalid/sky.apk"), std::string()}) {
+        SCOPED_TRACE(url);
+        listener = Listener();
+        engine::Application::State().openedUrls.clear();
+        Answers({R"({"P":{"Type":1,"Version":9,"Info":"v9","URL":")" + url + R"("}})"});
+        Check();
+        EXPECT_EQ(listener.events.front(), "main:v9");
+        UpdateManager::Ins()->GoToMainUpdate();
+        EXPECT_EQ(engine::Application::State().openedUrls,
+                  url.empty() ? std::vector<std::string>{} : std::vector<std::string>{url});
+    }
+}
+
 TEST(PatchIndexTest, FilterChoosesNewDeletedAndNewer) {
     PatchIndex local, server;
     local.UpdatePatch("same", Patch(3, 1, "m"));
