@@ -49,7 +49,7 @@ public:
     uint32_t changeCount() const { return changeCount_; }
 
     const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    const Matrix4x4& worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -101,7 +101,9 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_;
+    mutable Matrix4x4 inverse_;  // of world_, once asked for (a child placed in world space asks)
     mutable bool dirty_ = true;
+    mutable bool inverseValid_ = false;
     uint32_t changeCount_ = 0;
 };
 

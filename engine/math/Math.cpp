@@ -46,6 +46,15 @@ Vector3 Quaternion::eulerAngles() const {
     return {Wrap360(ax * Mathf::Rad2Deg), Wrap360(ay * Mathf::Rad2Deg), Wrap360(az * Mathf::Rad2Deg)};
 }
 
+float Quaternion::eulerZ() const {
+    Quaternion q = normalized();
+    float sx = 2.0f * (q.w * q.x - q.y * q.z);
+    sx = Mathf::Clamp(sx, -1.0f, 1.0f);
+    if (std::fabs(sx) > 0.99999f) return Wrap360(0.0f);
+    const float az = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
+    return Wrap360(az * Mathf::Rad2Deg);
+}
+
 Quaternion Quaternion::normalized() const {
     float m = std::sqrt(x * x + y * y + z * z + w * w);
     if (m < 1e-12f) return identity();
@@ -185,21 +194,20 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
 }
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+    // Column by column, each element summed in the order k = 0..3: the same values as the plain
+    // triple loop, in a form the compiler keeps in vector registers.
     Matrix4x4 r;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) {
-            float s = 0;
-            for (int k = 0; k < 4; ++k) s += at(i, k) * o.at(k, j);
-            r.at(i, j) = s;
-        }
+    for (int j = 0; j < 4; ++j) {
+        const float* b = o.m + j * 4;
+        float* out = r.m + j * 4;
+        for (int i = 0; i < 4; ++i) out[i] = m[i] * b[0];
+        for (int i = 0; i < 4; ++i) out[i] += m[4 + i] * b[1];
+        for (int i = 0; i < 4; ++i) out[i] += m[8 + i] * b[2];
+        for (int i = 0; i < 4; ++i) out[i] += m[12 + i] * b[3];
+    }
     return r;
 }
 
-Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
-    return {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3),
-            at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3),
-            at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3)};
-}
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
     return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z, at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,

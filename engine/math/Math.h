@@ -160,6 +160,8 @@ struct Quaternion {
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     // Euler angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const;
+    // eulerAngles().z alone (2D code needs no more).
+    float eulerZ() const;
     Quaternion inverse() const { return {-x, -y, -z, w}; }
     Quaternion normalized() const;
     static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
@@ -255,7 +257,12 @@ struct Matrix4x4 {
     static Matrix4x4 Identity() { return {}; }
     static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
     Matrix4x4 operator*(const Matrix4x4& o) const;
-    Vector3 MultiplyPoint(Vector3 p) const;
+    // Inline: every drawn vertex goes through it.
+    Vector3 MultiplyPoint(Vector3 p) const {
+        return {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3),
+                at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3),
+                at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3)};
+    }
     Vector3 MultiplyVector(Vector3 v) const;
     // Inverse of an affine matrix; identity when singular.
     Matrix4x4 inverse() const;

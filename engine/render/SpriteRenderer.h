@@ -8,6 +8,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
@@ -50,6 +53,26 @@ public:
     void SetAnimatedColor(Color c) override { color_ = c; }
 
 private:
+    // What the world-space mesh and bounds were built from; rebuilt when any of it differs.
+    struct WorldKey {
+        const Sprite* sprite = nullptr;
+        Color color;
+        Vector2 size;
+        SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+        bool flipX = false;
+        bool flipY = false;
+        uint32_t change = 0;
+        bool operator==(const WorldKey&) const = default;
+    };
+    // The mesh with world positions (z kept) and the world bounds, recomputed only when the object
+    // (or a parent) moved or what it draws changed.
+    void RefreshWorld() const;
+
+    mutable WorldKey worldKey_;
+    mutable bool worldValid_ = false;
+    mutable Bounds worldBounds_;
+    mutable std::vector<Vector3> worldPositions_;
+    mutable MeshData worldMesh_;
     SpritePtr sprite_;
     Color color_ = Color::white();
     bool flipX_ = false;

@@ -30,6 +30,27 @@ TEST(Quaternion, EulerRoundTripsAndRotatesAsDocumented) {
     EXPECT_NEAR(Quaternion::Angle(q, back), 0.0f, 0.05f);
 }
 
+// The 2D shortcut gives exactly the z of the full conversion, gimbal lock included.
+TEST(Quaternion, EulerZIsTheFullConversionsZ) {
+    for (Vector3 e : {Vector3{0, 0, 0}, {0, 0, 37.5f}, {0, 0, -90}, {0, 0, 180}, {0, 0, 359.9f}, {20, 30, 40},
+                      {90, 0, 45}, {-90, 10, 45}, {0, 180, 12}})
+        EXPECT_EQ(Quaternion::Euler(e).eulerZ(), Quaternion::Euler(e).eulerAngles().z) << e.x << " " << e.y << " " << e.z;
+    EXPECT_EQ((Quaternion{0, 0, 0, 0}).eulerZ(), (Quaternion{0, 0, 0, 0}).eulerAngles().z);
+}
+
+// Products in column order give what the plain triple loop gives, to the last bit.
+TEST(Matrix4x4, ProductMatchesTheTextbookSum) {
+    const Matrix4x4 a = Matrix4x4::TRS({1.5f, -2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 0.5f});
+    const Matrix4x4 b = Matrix4x4::TRS({-7, 0.25f, 9}, Quaternion::Euler(-40, 5, 170), {0.3f, 1, 4});
+    const Matrix4x4 p = a * b;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            float s = 0;
+            for (int k = 0; k < 4; ++k) s += a.at(i, k) * b.at(k, j);
+            EXPECT_EQ(p.at(i, j), s) << i << "," << j;
+        }
+}
+
 TEST(Matrix4x4, InverseUndoesTrs) {
     Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
     Vector3 p{5, -6, 7};
