@@ -31,7 +31,7 @@ void Behaviour::SetEnabled(bool value) {
 
 bool Behaviour::isActiveAndEnabled() const { return IsAlive() && enabled_ && gameObject()->activeInHierarchy(); }
 
-MonoBehaviour::MonoBehaviour() = default;
+MonoBehaviour::MonoBehaviour() { kind_ |= kMonoKind; }
 MonoBehaviour::~MonoBehaviour() = default;
 
 void MonoBehaviour::EnabledChanged(bool nowLive) {

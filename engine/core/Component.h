@@ -14,9 +14,12 @@
 // Application pause/focus/quit are broadcast to every live MonoBehaviour.
 // During any callback a component may create, activate, deactivate or destroy any object, itself
 // included: destruction takes effect for callbacks at once and frees memory at the end of the frame.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -45,14 +48,29 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
 
+    // What it is, without a dynamic_cast (hot paths walk every component of an object).
+    bool isBehaviour() const { return (kind_ & kBehaviourKind) != 0; }
+    bool isMonoBehaviour() const { return (kind_ & kMonoKind) != 0; }
+    // Marks of engine classes that hot paths look for on every component of an object (a canvas
+    // for its UI behaviours, a collider for the body it is attached to).
+    static constexpr uint8_t kUIBehaviourMark = 4;
+    static constexpr uint8_t kRigidbody2DMark = 8;
+    bool hasMark(uint8_t mark) const { return (kind_ & mark) != 0; }
+
 protected:
     Component() = default;
+    void AddMark(uint8_t mark) { kind_ |= mark; }
 
 private:
     friend class GameObject;
     friend class World;
+    friend class Behaviour;
+    friend class MonoBehaviour;
+    static constexpr uint8_t kBehaviourKind = 1;
+    static constexpr uint8_t kMonoKind = 2;
     GameObject* gameObject_ = nullptr;
     mutable const TypeInfo* typeInfo_ = nullptr;
+    uint8_t kind_ = 0;
 };
 
 // A component with an enabled flag.
@@ -64,7 +82,7 @@ public:
     bool isActiveAndEnabled() const;
 
 protected:
-    Behaviour() = default;
+    Behaviour() { kind_ |= kBehaviourKind; }
     // Hooks of the lifecycle for engine components; MonoBehaviour maps them to Awake, OnEnable,
     // OnDisable and OnDestroy.
     virtual void BehaviourAwake() {}
@@ -79,9 +97,31 @@ private:
     bool live_ = false;  // OnEnable delivered and no OnDisable since
 };
 
+// The hooks a MonoBehaviour class overrides, one bit each: the world and the physics and render
+// modules call only those (an empty default costs nothing).
+enum HookBits : uint32_t {
+    kHookFixedUpdate = 1u << 0,
+    kHookUpdate = 1u << 1,
+    kHookLateUpdate = 1u << 2,
+    kHookTriggerEnter = 1u << 3,
+    kHookTriggerStay = 1u << 4,
+    kHookTriggerExit = 1u << 5,
+    kHookCollisionEnter = 1u << 6,
+    kHookCollisionExit = 1u << 7,
+    kHookMouseDown = 1u << 8,
+    kHookMouseDrag = 1u << 9,
+    kHookMouseUp = 1u << 10,
+    kHookMouseUpAsButton = 1u << 11,
+    kHookBecameVisible = 1u << 12,
+    kHookBecameInvisible = 1u << 13,
+    kAllHooks = (1u << 14) - 1,
+};
+
 class MonoBehaviour : public Behaviour {
 public:
     ~MonoBehaviour() override;
+    // The overridden hooks (kAllHooks for an instance not made by MakeComponent).
+    uint32_t hooks() const { return hooks_; }
 
     // ---- Routines ----
     // Runs `routine` at once up to its first wait; it is resumed once per frame after Update. It stops
@@ -137,13 +177,59 @@ protected:
 private:
     friend class World;
     friend class RoutineScheduler;
+    template <class T> friend std::unique_ptr<T> MakeComponent();
     void BehaviourAwake() override { Awake(); }
     void EnabledChanged(bool nowLive) override;
     void BehaviourDestroy() override { OnDestroy(); }
     bool started_ = false;
-    int updateSlot_ = -1;  // index in the world's behaviour list
+    uint32_t hooks_ = kAllHooks;
+    // Index in the world's list of every behaviour and in its fixed, normal and late update lists.
+    int slots_[4] = {-1, -1, -1, -1};
     std::vector<RoutineHandle> routines_;
 };
+
+namespace detail {
+// True unless T's hook is MonoBehaviour's own: `&T::hook` names the class that declares the hook
+// last. A hook T cannot name (hidden, overloaded, private) counts as overridden.
+#define SKY_OVERRIDES_HOOK(T, hook)                                                                        \
+    [] {                                                                                                  \
+        if constexpr (requires { &T::hook; })                                                             \
+            return !std::is_same_v<decltype(&T::hook), decltype(&MonoBehaviour::hook)>;                    \
+        else                                                                                              \
+            return true;                                                                                  \
+    }()
+template <class T> constexpr uint32_t HookMaskOf() {
+    uint32_t m = 0;
+    const auto bit = [&m](bool overridden, uint32_t b) { m |= overridden ? b : 0u; };
+    bit(SKY_OVERRIDES_HOOK(T, FixedUpdate), kHookFixedUpdate);
+    bit(SKY_OVERRIDES_HOOK(T, Update), kHookUpdate);
+    bit(SKY_OVERRIDES_HOOK(T, LateUpdate), kHookLateUpdate);
+    bit(SKY_OVERRIDES_HOOK(T, OnTriggerEnter2D), kHookTriggerEnter);
+    bit(SKY_OVERRIDES_HOOK(T, OnTriggerStay2D), kHookTriggerStay);
+    bit(SKY_OVERRIDES_HOOK(T, OnTriggerExit2D), kHookTriggerExit);
+    bit(SKY_OVERRIDES_HOOK(T, OnCollisionEnter2D), kHookCollisionEnter);
+    bit(SKY_OVERRIDES_HOOK(T, OnCollisionExit2D), kHookCollisionExit);
+    bit(SKY_OVERRIDES_HOOK(T, OnMouseDown), kHookMouseDown);
+    bit(SKY_OVERRIDES_HOOK(T, OnMouseDrag), kHookMouseDrag);
+    bit(SKY_OVERRIDES_HOOK(T, OnMouseUp), kHookMouseUp);
+    bit(SKY_OVERRIDES_HOOK(T, OnMouseUpAsButton), kHookMouseUpAsButton);
+    bit(SKY_OVERRIDES_HOOK(T, OnBecameVisible), kHookBecameVisible);
+    bit(SKY_OVERRIDES_HOOK(T, OnBecameInvisible), kHookBecameInvisible);
+    return m;
+}
+#undef SKY_OVERRIDES_HOOK
+}  // namespace detail
+
+// A new component of class T, knowing which hooks T overrides. Every component the engine creates
+// comes from here (AddComponent<T> and the registered factories).
+template <class T> std::unique_ptr<T> MakeComponent() {
+    auto c = std::make_unique<T>();
+    if constexpr (std::is_base_of_v<MonoBehaviour, T>) {
+        constexpr uint32_t mask = detail::HookMaskOf<T>();
+        static_cast<MonoBehaviour*>(c.get())->hooks_ = mask;
+    }
+    return c;
+}
 
 }  // namespace engine
 // Template members of Component are defined in GameObject.h (include it to use them).

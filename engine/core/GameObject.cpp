@@ -38,9 +38,12 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo* type
     raw->typeInfo_ = type;  // else looked up on first use
     components_.push_back(std::move(c));
     World* w = World::Current();
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(raw)) w->RegisterBehaviour(mb);
-    if (!w->building())
-        if (auto* b = dynamic_cast<Behaviour*>(raw)) World::Wake(b);
+    if (raw->isMonoBehaviour()) {
+        auto* mb = static_cast<MonoBehaviour*>(raw);
+        hookUnion_ |= mb->hooks();
+        w->RegisterBehaviour(mb);
+    }
+    if (!w->building() && raw->isBehaviour()) World::Wake(static_cast<Behaviour*>(raw));
     return raw;
 }
 
@@ -100,7 +103,7 @@ void GameObject::SetActiveInHierarchy(bool now) {
     }
     for (GameObject* g : affected)
         for (auto& c : g->components_)
-            if (dynamic_cast<Behaviour*>(c.get())) ids.push_back(c->id());
+            if (c->isBehaviour()) ids.push_back(c->id());
     for (ObjectId id : ids) {
         auto* b = static_cast<Behaviour*>(Object::Resolve(id));
         if (!b) continue;  // destroyed by an earlier hook
@@ -112,8 +115,8 @@ void GameObject::SetActiveInHierarchy(bool now) {
                 b->EnabledChanged(false);
             }
             // Deactivation ends the object's routines.
-            if (auto* mb = dynamic_cast<MonoBehaviour*>(b); mb && !b->gameObject()->activeInHierarchy())
-                mb->StopAllCoroutines();
+            if (b->isMonoBehaviour() && !b->gameObject()->activeInHierarchy())
+                static_cast<MonoBehaviour*>(b)->StopAllCoroutines();
         }
     }
 }

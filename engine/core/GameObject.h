@@ -62,6 +62,9 @@ public:
     Component* GetComponent(const TypeInfo& type) const;
     // Live components in order (the transform first).
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Every hook bit (HookBits) some MonoBehaviour ever added to it overrides: when a bit is
+    // missing, no component of this object has that hook.
+    uint32_t hookUnion() const { return hookUnion_; }
 
     // Calls the registered no-argument method `method` on every component that has it.
     // Returns how many received it.
@@ -90,6 +93,7 @@ private:
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     size_t storeIndex_ = 0;
+    uint32_t hookUnion_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 
@@ -104,7 +108,7 @@ template <class T> T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     static_assert(!std::is_base_of_v<Transform, T> || std::is_same_v<T, Transform>,
                   "create transform subclasses with GameObject::Create(name, parent, type)");
-    return static_cast<T*>(Attach(std::make_unique<T>(), nullptr));
+    return static_cast<T*>(Attach(MakeComponent<T>(), nullptr));
 }
 
 template <class T> T* GameObject::GetComponent() const {

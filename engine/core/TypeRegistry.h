@@ -29,6 +29,7 @@
 namespace engine {
 
 class Component;
+template <class T> std::unique_ptr<T> MakeComponent();  // engine/core/Component.h
 class GameObject;
 
 // Base of loadable assets (sprites, clips, templates, texts, ...). Shared, immutable once loaded.
@@ -432,7 +433,7 @@ template <class T>
 ClassBuilder<T> TypeRegistry::Class(std::string name) {
     TypeInfo& info = Entry(std::move(name), std::type_index(typeid(T)));
     if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-        info.factory = [] { return std::unique_ptr<Component>(new T()); };
+        info.factory = [] { return std::unique_ptr<Component>(MakeComponent<T>()); };
     }
     return ClassBuilder<T>(info);
 }

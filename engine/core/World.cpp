@@ -100,8 +100,12 @@ World::ActivationScratch& World::LeaseActivationScratch() {
 }
 
 void World::RegisterBehaviour(MonoBehaviour* b) {
-    b->updateSlot_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(b);
+    constexpr uint32_t kUpdateBits[3] = {kHookFixedUpdate, kHookUpdate, kHookLateUpdate};
+    for (int k = 0; k <= kAllBehaviours; ++k) {
+        if (k < kAllBehaviours && (b->hooks_ & kUpdateBits[k]) == 0) continue;
+        b->slots_[k] = static_cast<int>(behaviours_[k].items.size());
+        behaviours_[k].items.push_back(b);
+    }
 }
 
 // ---- The frame ----
@@ -182,9 +186,11 @@ void World::RunStarts() {
 }
 
 void World::RunUpdate(int which) {
-    size_t n = behaviours_.size();
+    // Behaviours registered meanwhile wait for the next round (they have not started yet anyway).
+    const std::vector<MonoBehaviour*>& list = behaviours_[which].items;
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        MonoBehaviour* b = behaviours_[i];
+        MonoBehaviour* b = list[i];
         if (!b || !b->IsAlive() || !b->live_ || !b->started_) continue;
         switch (which) {
             case 0: b->FixedUpdate(); break;
@@ -195,10 +201,13 @@ void World::RunUpdate(int which) {
 }
 
 void World::CompactBehaviours() {
-    if (nullBehaviours_ < 64 || nullBehaviours_ * 4 < behaviours_.size()) return;
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<int>(i);
-    nullBehaviours_ = 0;
+    for (int k = 0; k <= kAllBehaviours; ++k) {
+        BehaviourList& l = behaviours_[k];
+        if (l.nulls < 64 || l.nulls * 4 < l.items.size()) continue;
+        std::erase(l.items, nullptr);
+        for (size_t i = 0; i < l.items.size(); ++i) l.items[i]->slots_[k] = static_cast<int>(i);
+        l.nulls = 0;
+    }
 }
 
 // ---- Destruction ----
@@ -221,7 +230,8 @@ void World::Destroy(Object* o, double delaySeconds) {
 }
 
 void World::MarkComponentDestroyed(Component* c) {
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+    if (c->isMonoBehaviour()) {
+        auto* mb = static_cast<MonoBehaviour*>(c);
         mb->StopAllCoroutines();
         invokes_->Cancel(mb->id(), {});
     }
@@ -236,7 +246,8 @@ void World::MarkSubtreeDestroyed(GameObject* go) {
         if (!g->IsAlive()) continue;
         for (auto& c : g->components_) {
             if (!c->IsAlive()) continue;
-            if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) {
+            if (c->isMonoBehaviour()) {
+                auto* mb = static_cast<MonoBehaviour*>(c.get());
                 mb->StopAllCoroutines();
                 invokes_->Cancel(mb->id(), {});
             }
@@ -281,16 +292,21 @@ void World::FlushDestroyed() {
 }
 
 void World::UnlistBehaviour(Component* c) {
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(c); mb && mb->updateSlot_ >= 0) {
-        behaviours_[mb->updateSlot_] = nullptr;
-        ++nullBehaviours_;
+    if (!c->isMonoBehaviour()) return;
+    auto* mb = static_cast<MonoBehaviour*>(c);
+    for (int k = 0; k <= kAllBehaviours; ++k) {
+        if (mb->slots_[k] < 0) continue;
+        behaviours_[k].items[static_cast<size_t>(mb->slots_[k])] = nullptr;
+        ++behaviours_[k].nulls;
+        mb->slots_[k] = -1;
     }
 }
 
 void World::FreeLoneComponent(Component* c) {
     GameObject* g = c->gameObject();
     if (!g->IsAlive()) return;  // goes with its object
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (c->isBehaviour()) {
+        auto* b = static_cast<Behaviour*>(c);
         if (b->live_) {
             b->live_ = false;
             b->EnabledChanged(false);
@@ -309,13 +325,14 @@ void World::FreeSubtree(GameObject* top) {
     // Every OnDisable before any OnDestroy, as for a scene unloading.
     for (GameObject* g : subtree)
         for (auto& c : g->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) {
+            if (auto* b = c->isBehaviour() ? static_cast<Behaviour*>(c.get()) : nullptr; b && b->live_) {
                 b->live_ = false;
                 b->EnabledChanged(false);
             }
     for (GameObject* g : subtree)
         for (size_t i = 0; i < g->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get()); b && b->awoken_) {
+            if (auto* b = g->components_[i]->isBehaviour() ? static_cast<Behaviour*>(g->components_[i].get()) : nullptr;
+                b && b->awoken_) {
                 b->awoken_ = false;
                 b->BehaviourDestroy();
             }
@@ -415,7 +432,7 @@ void World::AwakeSubtree(GameObject* root) {
     std::vector<ObjectId> ids;
     for (GameObject* g : subtree)
         for (auto& c : g->components_)
-            if (dynamic_cast<Behaviour*>(c.get())) ids.push_back(c->id());
+            if (c->isBehaviour()) ids.push_back(c->id());
     for (ObjectId id : ids)
         if (auto* b = static_cast<Behaviour*>(Object::Resolve(id))) Wake(b);
 }
@@ -437,8 +454,8 @@ void World::Wake(Behaviour* b) {
 
 void World::Broadcast(const std::function<void(MonoBehaviour*)>& fn) {
     std::vector<ObjectId> ids;
-    ids.reserve(behaviours_.size());
-    for (MonoBehaviour* b : behaviours_)
+    ids.reserve(behaviours_[kAllBehaviours].items.size());
+    for (MonoBehaviour* b : behaviours_[kAllBehaviours].items)
         if (b && b->IsAlive() && b->live_) ids.push_back(b->id());
     for (ObjectId id : ids)
         if (auto* b = static_cast<MonoBehaviour*>(Object::Resolve(id)); b && b->live_) fn(b);

@@ -192,8 +192,14 @@ private:
     Event<Scene&> sceneLoaded_;
 
     std::vector<std::unique_ptr<GameObject>> store_;
-    std::vector<MonoBehaviour*> behaviours_;  // update order; null where removed
-    size_t nullBehaviours_ = 0;
+    // Update order, null where removed: the behaviours overriding FixedUpdate, Update and LateUpdate,
+    // and (last) every behaviour, for broadcasts.
+    struct BehaviourList {
+        std::vector<MonoBehaviour*> items;
+        size_t nulls = 0;
+    };
+    static constexpr int kAllBehaviours = 3;
+    BehaviourList behaviours_[4];
     std::vector<ObjectId> pendingStart_;
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;

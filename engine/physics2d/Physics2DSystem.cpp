@@ -59,7 +59,7 @@ void Physics2DSystem::Install(World& world) {
 Pose2D Physics2DSystem::PoseOf(const Transform& t) {
     Pose2D p;
     p.position = t.position();
-    p.rotation = t.eulerAngles().z;
+    p.rotation = t.rotation().eulerZ();
     const Vector3 s = t.lossyScale();
     p.scale = {s.x, s.y};
     return p;
@@ -154,7 +154,11 @@ void Physics2DSystem::DropProxy(Collider2D* c) {
 void Physics2DSystem::ResolveAttachment(Collider2D* c) {
     Rigidbody2D* found = nullptr;
     for (const Transform* t = c->transform(); t && !found; t = t->parent())
-        found = t->gameObject()->GetComponent<Rigidbody2D>();
+        for (const auto& comp : t->gameObject()->components())
+            if (comp->IsAlive() && comp->hasMark(Component::kRigidbody2DMark)) {
+                found = static_cast<Rigidbody2D*>(comp.get());
+                break;
+            }
     c->attached_ = found;
     c->bodyEpoch_ = bodyEpoch_;
     c->parentSeen_ = c->transform()->parent();
@@ -268,7 +272,7 @@ void Physics2DSystem::SyncBody(Rigidbody2D* rb, bool force) {
     Transform* t = rb->transform();
     if (!force && t->changeCount() == rb->lastChange_) return;
     const Vector3 p = t->position();
-    const float rot = t->eulerAngles().z;
+    const float rot = t->rotation().eulerZ();
     physics_.SetBodyPose(rb->body_, {p.x, p.y}, rot);
     rb->lastPosition_ = {p.x, p.y};
     rb->lastRotation_ = rot;
@@ -338,14 +342,17 @@ void Physics2DSystem::EndOfFrame() {
 
 // ---------------------------------------------------------------- events
 
-template <class F> void Physics2DSystem::SendTo(GameObject* go, F&& f) {
-    if (!go || !go->activeInHierarchy()) return;
+template <class F> void Physics2DSystem::SendTo(GameObject* go, uint32_t hook, F&& f) {
+    // Most objects of a busy scene (bullets) have no receiver of a given hook at all.
+    if (!go || (go->hookUnion() & hook) == 0 || !go->activeInHierarchy()) return;
     // Indexed with the size re-read: a callback may add components.
     const auto& comps = go->components();
     const size_t n = comps.size();
     for (size_t i = 0; i < n && i < comps.size(); ++i) {
-        auto* mb = dynamic_cast<MonoBehaviour*>(comps[i].get());
-        if (mb && mb->isActiveAndEnabled()) f(mb);
+        Component* c = comps[i].get();
+        if (!c->isMonoBehaviour()) continue;
+        auto* mb = static_cast<MonoBehaviour*>(c);
+        if ((mb->hooks() & hook) != 0 && mb->isActiveAndEnabled()) f(mb);
     }
 }
 
@@ -389,19 +396,27 @@ void Physics2DSystem::Deliver(const ContactEvent2D& e, Collider2D* self, Collide
     const bool trigger = e.type == ContactType2D::TriggerEnter || e.type == ContactType2D::TriggerStay ||
                          e.type == ContactType2D::TriggerExit;
     const bool exit = IsExit(e.type);
-    const auto send = [&](auto&& f) {
-        SendTo(own, f);
+    const auto send = [&](uint32_t hook, auto&& f) {
+        SendTo(own, hook, f);
         // The body's object hears of it too, unless an enter or stay ended meanwhile.
-        if (bodyObject && (exit || (self->IsAlive() && self->proxyEnabled_))) SendTo(bodyObject, f);
+        if (bodyObject && (exit || (self->IsAlive() && self->proxyEnabled_))) SendTo(bodyObject, hook, f);
     };
     if (trigger) {
         switch (e.type) {
-            case ContactType2D::TriggerEnter: send([other](MonoBehaviour* mb) { mb->OnTriggerEnter2D(other); }); break;
-            case ContactType2D::TriggerStay: send([other](MonoBehaviour* mb) { mb->OnTriggerStay2D(other); }); break;
-            default: send([other](MonoBehaviour* mb) { mb->OnTriggerExit2D(other); }); break;
+            case ContactType2D::TriggerEnter:
+                send(kHookTriggerEnter, [other](MonoBehaviour* mb) { mb->OnTriggerEnter2D(other); });
+                break;
+            case ContactType2D::TriggerStay:
+                send(kHookTriggerStay, [other](MonoBehaviour* mb) { mb->OnTriggerStay2D(other); });
+                break;
+            default: send(kHookTriggerExit, [other](MonoBehaviour* mb) { mb->OnTriggerExit2D(other); }); break;
         }
         return;
     }
+    const uint32_t hook = e.type == ContactType2D::CollisionEnter ? kHookCollisionEnter : kHookCollisionExit;
+    const bool ownHears = (own->hookUnion() & hook) != 0;
+    const bool bodyHears = bodyObject && (bodyObject->hookUnion() & hook) != 0;
+    if (!ownHears && !bodyHears) return;  // nobody to build the collision for
     Collision2D col;
     col.collider = other;
     col.otherCollider = self;
@@ -416,9 +431,9 @@ void Physics2DSystem::Deliver(const ContactEvent2D& e, Collider2D* self, Collide
         col.contacts[0].point = e.contact.point;
         col.contacts[0].normal = -e.contact.normal;  // the world's points from self towards other
         col.contacts[0].separation = -e.contact.depth;
-        send([&col](MonoBehaviour* mb) { mb->OnCollisionEnter2D(col); });
+        send(hook, [&col](MonoBehaviour* mb) { mb->OnCollisionEnter2D(col); });
     } else {
-        send([&col](MonoBehaviour* mb) { mb->OnCollisionExit2D(col); });
+        send(hook, [&col](MonoBehaviour* mb) { mb->OnCollisionExit2D(col); });
     }
 }
 
@@ -505,7 +520,7 @@ void Physics2DSystem::PointerFrame(const InputState& input) {
         if (!hit) return;
         pressedCollider_ = hit;
         pressedObject_ = hit->gameObject();
-        SendTo(hit->gameObject(), [](MonoBehaviour* mb) { mb->OnMouseDown(); });
+        SendTo(hit->gameObject(), kHookMouseDown, [](MonoBehaviour* mb) { mb->OnMouseDown(); });
         return;
     }
     GameObject* pressed = pressedObject_.get();
@@ -516,12 +531,12 @@ void Physics2DSystem::PointerFrame(const InputState& input) {
         const bool overPressed = pressedCollider && PointerHit(input.mousePosition()) == pressedCollider;
         pressedCollider_.reset();
         pressedObject_.reset();
-        SendTo(pressed, [](MonoBehaviour* mb) { mb->OnMouseUp(); });
+        SendTo(pressed, kHookMouseUp, [](MonoBehaviour* mb) { mb->OnMouseUp(); });
         if (overPressed && pressedCollider->IsAlive())
-            SendTo(pressed, [](MonoBehaviour* mb) { mb->OnMouseUpAsButton(); });
+            SendTo(pressed, kHookMouseUpAsButton, [](MonoBehaviour* mb) { mb->OnMouseUpAsButton(); });
         return;
     }
-    SendTo(pressed, [](MonoBehaviour* mb) { mb->OnMouseDrag(); });
+    SendTo(pressed, kHookMouseDrag, [](MonoBehaviour* mb) { mb->OnMouseDrag(); });
 }
 
 }  // namespace engine

@@ -142,7 +142,7 @@ private:
     void Deliver(const ContactEvent2D& e, Collider2D* self, Collider2D* other);
     int Collect(int count, std::vector<Collider2D*>& results);
     Collider2D* FirstAlive(int count);
-    template <class F> static void SendTo(GameObject* go, F&& f);
+    template <class F> static void SendTo(GameObject* go, uint32_t hook, F&& f);
 
     World* world_ = nullptr;
     PhysicsWorld2D physics_;

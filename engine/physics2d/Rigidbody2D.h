@@ -40,6 +40,7 @@ struct FieldCodec<RigidbodyType2D> {
 
 class Rigidbody2D : public Behaviour {
 public:
+    Rigidbody2D() { AddMark(kRigidbody2DMark); }
     ~Rigidbody2D() override;
 
     RigidbodyType2D bodyType() const { return bodyType_; }

@@ -238,9 +238,12 @@ void RenderSystem::SendToBehaviours(ObjectId gameObject, bool visible, std::vect
     auto* go = static_cast<GameObject*>(Object::Resolve(gameObject));
     if (go == nullptr) return;
     // A nested send (a receiver disabling another renderer) must not clobber the outer list.
+    const uint32_t hook = visible ? kHookBecameVisible : kHookBecameInvisible;
+    if ((go->hookUnion() & hook) == 0) return;
     const std::size_t base = scratch.size();
     for (const auto& c : go->components())
-        if (c->IsAlive() && dynamic_cast<MonoBehaviour*>(c.get()) != nullptr) scratch.push_back(c->id());
+        if (c->IsAlive() && c->isMonoBehaviour() && (static_cast<MonoBehaviour*>(c.get())->hooks() & hook) != 0)
+            scratch.push_back(c->id());
     for (std::size_t i = base; i < scratch.size(); ++i) {
         auto* mb = static_cast<MonoBehaviour*>(Object::Resolve(scratch[i]));
         if (mb == nullptr) continue;

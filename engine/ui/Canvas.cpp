@@ -139,8 +139,9 @@ void Canvas::Walk(Transform* t, WalkState s, bool isRoot) {
     for (size_t i = 1; i < comps.size(); ++i) {
         Component* c = comps[i].get();
         if (!c->IsAlive()) continue;
-        auto* ui = dynamic_cast<UIBehaviour*>(c);
-        if (!ui || !ui->enabled()) continue;
+        if (!c->hasMark(kUIBehaviourMark)) continue;
+        auto* ui = static_cast<UIBehaviour*>(c);
+        if (!ui->enabled()) continue;
         switch (ui->uiKind()) {
             case Kind::Canvas:
                 if (!isRoot && static_cast<Canvas*>(ui)->overrideSorting_) return;

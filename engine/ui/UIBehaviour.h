@@ -34,7 +34,7 @@ public:
     virtual void OnCanvasGroupChanged() {}
 
 protected:
-    UIBehaviour() = default;
+    UIBehaviour() { AddMark(kUIBehaviourMark); }
 };
 
 }  // namespace engine

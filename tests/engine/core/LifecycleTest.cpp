@@ -208,3 +208,82 @@ TEST_F(LifecycleTest, ChildQueriesSkipDestroyedAndHonourInactive) {
     EXPECT_EQ(found.size(), 1u);
     EXPECT_EQ(root->transform()->childCount(), 2);
 }
+
+namespace {
+// Classes overriding different hooks, directly, through a base, or privately.
+class OnlyUpdate : public MonoBehaviour {
+public:
+    std::string tag = "u";
+    void Update() override { g_log.push_back(tag + ".Update"); }
+};
+class LateBase : public MonoBehaviour {
+public:
+    std::string tag = "l";
+    void LateUpdate() override { g_log.push_back(tag + ".LateUpdate"); }
+};
+class LateThroughBase : public LateBase {
+public:
+    void FixedUpdate() override { g_log.push_back(tag + ".FixedUpdate"); }
+};
+class PrivateUpdate : public MonoBehaviour {
+public:
+    std::string tag = "p";
+
+private:
+    void Update() override { g_log.push_back(tag + ".Update"); }
+};
+class Silent : public MonoBehaviour {
+public:
+    void Start() override { g_log.push_back("s.Start"); }
+};
+class OnlyStay : public MonoBehaviour {
+public:
+    void OnTriggerStay2D(Collider2D*) override {}
+};
+}  // namespace
+
+TEST_F(LifecycleTest, EachClassIsCalledForTheUpdateHooksItOverridesOnly) {
+    struct Case {
+        const char* name;
+        uint32_t hooks;
+        uint32_t expected;
+        bool exact;  // else at least these (a hook the class hides may count as overridden)
+    };
+    const Case cases[] = {
+        {"none but Start", MakeComponent<Silent>()->hooks(), 0u, true},
+        {"Update", MakeComponent<OnlyUpdate>()->hooks(), kHookUpdate, true},
+        {"LateUpdate in the base, FixedUpdate in the class", MakeComponent<LateThroughBase>()->hooks(),
+         kHookLateUpdate | kHookFixedUpdate, true},
+        {"a private override counts", MakeComponent<PrivateUpdate>()->hooks(), kHookUpdate, false},
+        {"a contact hook", MakeComponent<OnlyStay>()->hooks(), kHookTriggerStay, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.exact ? c.hooks : c.hooks & c.expected, c.expected) << c.name;
+
+    // In the frame: each list keeps the order in which the behaviours were added.
+    world().time().fixedDeltaTime = 1.0 / 60.0;
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<OnlyUpdate>()->tag = "u1";
+    go->AddComponent<Silent>();
+    go->AddComponent<LateThroughBase>()->tag = "l1";
+    go->AddComponent<PrivateUpdate>();
+    GameObject* other = GameObject::Create("b");
+    other->AddComponent<OnlyUpdate>()->tag = "u2";
+    // Made from its registered name, as templates make components.
+    TypeRegistry::Get().Class<LateThroughBase>("LifecycleTest.LateThroughBase");
+    auto* byName = static_cast<LateThroughBase*>(
+        other->AddComponent(*TypeRegistry::Get().Of<LateThroughBase>()));
+    byName->tag = "l2";
+    EXPECT_EQ(byName->hooks(), kHookLateUpdate | kHookFixedUpdate);
+    Step(1);
+    g_log.clear();
+    Step(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"l1.FixedUpdate", "l2.FixedUpdate", "u1.Update", "p.Update",
+                                               "u2.Update", "l1.LateUpdate", "l2.LateUpdate"}));
+    // Removed from every list it was in, the others keep their order.
+    Destroy(go->GetComponent<LateThroughBase>());
+    Destroy(go->GetComponent<OnlyUpdate>());
+    Step(1);
+    g_log.clear();
+    Step(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"l2.FixedUpdate", "p.Update", "u2.Update", "l2.LateUpdate"}));
+}

@@ -403,3 +403,45 @@ TEST(Physics2DComponents, RegisteredFieldsReachTheColliders) {
     }
     EXPECT_EQ(rb->bodyType(), RigidbodyType2D::Kinematic);
 }
+
+namespace {
+// Receivers of one hook each, writing "<object>:<what>".
+class EnterOnly : public MonoBehaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter2D(Collider2D*) override { log->push_back(gameObject()->name() + ":enter-only"); }
+};
+class StayOnly : public MonoBehaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerStay2D(Collider2D*) override { log->push_back(gameObject()->name() + ":stay-only"); }
+};
+}  // namespace
+
+TEST(Physics2DComponents, EachHookReachesTheReceiversOfItWhenAddedOrEnabledLater) {
+    Stage s;
+    // No Recorder on these: only the single-hook receivers hear anything.
+    GameObject* body = GameObject::Create("Body");
+    body->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    body->AddComponent<EnterOnly>()->log = &s.log;
+    GameObject* hit = GameObject::Create("Hit", body->transform());
+    hit->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+    GameObject* bullet = GameObject::Create("Bullet");
+    bullet->transform()->SetPosition({5, 0, 0});
+    bullet->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
+    s.Frame();
+    MoveTo(bullet, {0, 0});
+    EXPECT_EQ(s.Frame(), (Lines{"Body:enter-only"}));
+    EXPECT_EQ(s.Frame(), Lines{});
+    // A receiver added in mid-contact hears the next stays; disabled, it hears nothing; enabled, again.
+    auto* stay = hit->AddComponent<StayOnly>();
+    stay->log = &s.log;
+    EXPECT_EQ(s.Frame(), (Lines{"Hit:stay-only"}));
+    stay->SetEnabled(false);
+    EXPECT_EQ(s.Frame(), Lines{});
+    stay->SetEnabled(true);
+    EXPECT_EQ(s.Frame(), (Lines{"Hit:stay-only"}));
+    auto* bulletStay = bullet->AddComponent<StayOnly>();
+    bulletStay->log = &s.log;
+    EXPECT_EQ(s.Frame(), (Lines{"Hit:stay-only", "Bullet:stay-only"}));
+}
