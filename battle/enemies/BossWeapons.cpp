@@ -1,6 +1,8 @@
 #include "battle/enemies/BossWeapons.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "battle/enemies/Boss.h"
@@ -76,8 +78,105 @@ void BossWeapons::StartShoot(std::string_view usingWeapons, float shootRate) {
                            std::string(usingWeapons));
         return;
     }
+    if (!warm_.running()) warm_ = StartCoroutine(WarmPool());
     if (loop_.running()) return;
     loop_ = StartCoroutine(ShootLoop());
+}
+
+namespace {
+int SlotOfPattern(int n) {
+    switch (n) {
+        case 1: return 0;
+        case 2: case 3: case 4: case 8: return 1;
+        case 5: return 2;
+        case 6: return 3;
+        case 7: return 4;
+        default: return -1;
+    }
+}
+// How long a bullet of pattern n can be out: its life, or until it splits.
+double LifeOfPattern(int n) {
+    if (n == 5) return BossBullet_2::kSplitSeconds;
+    if (n == 6) return BossBullet_3::kLifeSeconds;
+    return BossBullet_1::kLifeSeconds;
+}
+}  // namespace
+
+const std::shared_ptr<engine::Template>& BossWeapons::TemplateOfSlot(int slot) const {
+    switch (slot) {
+        case 0: return bossBullet0;
+        case 1: return bossBullet;
+        case 2: return bossBullet2;
+        case 3: return bossBullet3;
+        default: return bossBullet4;
+    }
+}
+
+std::array<int, BossWeapons::kPoolSlots> BossWeapons::PoolNeeds(const std::vector<BossWeaponData>& entries,
+                                                                float shootRate, int fragmentsPerSplit) const {
+    std::array<int, kPoolSlots> need{};
+    std::vector<BossShot> shots;
+    // The worst draw fires one entry again and again: each sequence's bullets are out for their
+    // whole life, and the sequences overlap while a new one starts every cycle.
+    const auto keep = [&need](int slot, int fired, double life, double cycle) {
+        const int overlapping = 1 + static_cast<int>(std::ceil(life / std::max(cycle, 0.01)));
+        need[static_cast<size_t>(slot)] = std::max(need[static_cast<size_t>(slot)], fired * overlapping);
+    };
+    for (const BossWeaponData& e : entries) {
+        const int n = PatternOf(e.weaponType);
+        const int slot = SlotOfPattern(n);
+        if (slot < 0) continue;
+        const BossPattern& p = kBossPatterns[static_cast<size_t>(n)];
+        const double cycle = std::max(0.0f, shootRate) + p.volleys * static_cast<double>(p.wait) + (n == 6 ? kMissileTail : 0);
+        int fired = 0;
+        for (int v = 0; v < p.volleys; ++v) {
+            Volley(n, v, shots);
+            fired += static_cast<int>(shots.size());
+        }
+        keep(slot, fired, LifeOfPattern(n), cycle);
+        if (n == 5) keep(kFragmentSlot, fired * std::max(0, fragmentsPerSplit), BossBullet_1::kLifeSeconds, cycle);
+    }
+    return need;
+}
+
+engine::Routine BossWeapons::WarmPool() {
+    // Pattern 5's bullets tell how many fragments they split into, once one of them exists.
+    int fragmentsPerSplit = 0;
+    std::shared_ptr<engine::Template> fragment;
+    for (int round = 0; round < 2; ++round) {
+        const std::array<int, kPoolSlots> need = PoolNeeds(usingWeaponData, ShootRate, fragmentsPerSplit);
+        for (int s = 0; s < kPoolSlots; ++s) {
+            const std::shared_ptr<engine::Template>& tpl = s == kFragmentSlot ? fragment : TemplateOfSlot(s);
+            if (!tpl || need[static_cast<size_t>(s)] == 0) continue;
+            for (;;) {
+                BossBulletPool* pool = BossBulletPool::Ins();
+                if (!pool) pool = &BossBulletPool::Get();
+                if (pool->Prewarm(tpl, need[static_cast<size_t>(s)], kWarmPerFrame) < kWarmPerFrame) break;
+                co_await engine::NextFrame();
+            }
+        }
+        if (round == 1 || !bossBullet2 || fragment) break;
+        // Read the splitting bullet's fragments from a kept instance, then warm those too.
+        const BossBulletPool* pool = BossBulletPool::Ins();
+        const VelUtility::PoolObjList* list = pool ? pool->FindList(bossBullet2.get()) : nullptr;
+        if (!list) break;
+        for (const auto& r : list->Despawned())
+            if (engine::GameObject* g = r.get())
+                if (auto* split = g->GetComponent<BossBullet_2>()) {
+                    fragment = split->bullet1;
+                    fragmentsPerSplit = split->fireCount;
+                    break;
+                }
+        if (!fragment) break;
+    }
+    BossBulletPool* pool = BossBulletPool::Ins();
+    if (!pool) co_return;
+    for (int s = 0; s <= kFragmentSlot; ++s) {
+        const std::shared_ptr<engine::Template>& tpl = s == kFragmentSlot ? fragment : TemplateOfSlot(s);
+        if (!tpl) continue;
+        engine::Log::Debug("boss", "\"{}\": the boss bullet pool holds {} of \"{}\"", name(), pool->HeldCount(tpl.get()),
+                           VelUtility::TemplateInstantiator::TemplateName(*tpl));
+    }
 }
 
 void BossWeapons::StopShoot() {

@@ -103,11 +103,28 @@ public:
     // Patterns by number, each to its end (started by the loop; tests may start one).
     engine::Routine Weapon_Shoot(int n, int damage);
 
+    // The bullet templates, one slot each: patterns 1, (2 3 4 8), 5, 6, 7, and the fragments that
+    // pattern 5's bullets split into.
+    static constexpr int kPoolSlots = 6;
+    static constexpr int kFragmentSlot = 5;
+    // How many bullets of each slot the entries can have out at once: for the worst entry of the
+    // slot drawn again and again, its sequences that overlap within a bullet's life, one more for
+    // the edges. `fragmentsPerSplit`: the fragments one pattern-5 bullet splits into.
+    std::array<int, kPoolSlots> PoolNeeds(const std::vector<BossWeaponData>& entries, float shootRate,
+                                          int fragmentsPerSplit) const;
+    // Instances made per frame while the pool is warmed.
+    static constexpr int kWarmPerFrame = 64;
+
 protected:
     void Awake() override;
 
 private:
     engine::Routine ShootLoop();
+    // Fills the boss bullet pool with what the weapon list needs, a few instances a frame. (Taking
+    // them all out and back at once, to grow the world's lists too, is left out: every activation
+    // has effects of its own, on the contacts among others, and changed how a fight plays.)
+    engine::Routine WarmPool();
+    const std::shared_ptr<engine::Template>& TemplateOfSlot(int slot) const;
     engine::Routine Weapon_9_Shoot();
     // Fires one volley; false when nothing could be fired (no template).
     bool Fire(const std::shared_ptr<engine::Template>& tpl, int n, int v, int damage, float speed);
@@ -115,6 +132,7 @@ private:
     void ContinueBossMove() const;
 
     engine::RoutineHandle loop_;
+    engine::RoutineHandle warm_;
     std::vector<BossShot> shots_;  // scratch of Fire
     std::vector<BossBaseBullet*> parts_;  // scratch of the beam
     bool missingLogged_ = false;

@@ -1,5 +1,7 @@
 #include "foundation/core/Pool.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -44,6 +46,11 @@ bool PoolObjList::Despawn(GameObject* ins) {
 }
 
 void PoolObjList::Forget(ObjectId id) { RemoveSpawned(id); }
+
+void PoolObjList::Keep(GameObject* ins) {
+    despawned_.push_back(ins);
+    ins->SetActive(false);
+}
 
 void PoolObjList::Clean(bool destroy) {
     if (destroy) {
@@ -130,6 +137,32 @@ void Pool<void>::DespawnAll(const ObjectTemplate& tpl) {
         }
     }
     scratch_.clear();
+}
+
+int Pool<void>::HeldCount(const engine::Template* tpl) const {
+    const PoolObjList* list = FindList(tpl);
+    if (!list) return 0;
+    int n = 0;
+    for (const auto& r : list->Spawned()) n += r ? 1 : 0;
+    for (const auto& r : list->Despawned()) n += r ? 1 : 0;
+    return n;
+}
+
+int Pool<void>::Prewarm(const ObjectTemplate& tpl, int count, int atMost) {
+    if (!tpl || count <= 0 || atMost <= 0) return 0;
+    uint32_t index = 0;
+    PoolObjList& list = ListFor(tpl, index);
+    PruneDead(list);
+    const int held = static_cast<int>(list.Spawned().size() + list.Despawned().size());
+    const int make = std::min(count - held, atMost);
+    int made = 0;
+    for (; made < make; ++made) {
+        GameObject* g = TemplateInstantiator::Current().Instantiate(*tpl, transform()->position(), Quaternion::identity());
+        if (!g) break;
+        if (asParentAfterDespawn) g->transform()->SetParent(transform());
+        list.Keep(g);
+    }
+    return made;
 }
 
 void Pool<void>::Clean(bool destroy) {

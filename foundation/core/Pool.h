@@ -43,6 +43,8 @@ public:
     bool Despawn(engine::GameObject* ins);
     // Forgets a spawned instance by id (used for instances destroyed while out).
     void Forget(engine::ObjectId id);
+    // Keeps a new instance for reuse (it is deactivated).
+    void Keep(engine::GameObject* ins);
     // With `destroy`, destroys every live instance of both sets first; empties both in any case.
     void Clean(bool destroy);
 
@@ -76,6 +78,11 @@ public:
     void DespawnAll(const ObjectTemplate& tpl);
     // Forgets everything; with `destroy`, destroys every instance (out or kept) first.
     void Clean(bool destroy);
+    // Makes instances of `tpl` and keeps them (inactive) until the pool holds `count` of them (out
+    // and kept), at most `atMost` in this call. Returns how many it made.
+    int Prewarm(const ObjectTemplate& tpl, int count, int atMost);
+    // Instances of `tpl` the pool holds, out and kept (destroyed ones not counted).
+    int HeldCount(const engine::Template* tpl) const;
 
     // Inspection (tests, tools).
     const PoolObjList* FindList(const engine::Template* tpl) const;

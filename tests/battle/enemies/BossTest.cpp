@@ -2,6 +2,8 @@
 // its bullets, the missiles and splitting bullets, and the bullet pool in a long fight.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -396,6 +398,43 @@ TEST_F(BossWorldTest, ALongFightReusesItsBullets) {
     EXPECT_GT(made, 1000u);
     Run(30);
     EXPECT_EQ(count(), made);  // a warm pool builds no more bullets
+}
+
+TEST_F(BossWorldTest, ThePoolIsWarmedFromTheWeaponListAndTheFightMakesNoMoreBullets) {
+    Game::Boss* b = SpawnBoss(60);
+    Game::BossWeapons& w = *b->bossWeapon;
+    // What each list needs, slot by slot: patterns 1, (2 3 4 8), 5, 6, 7, fragments.
+    struct Case {
+        const char* list;
+        float rate;
+        std::array<int, Game::BossWeapons::kPoolSlots> need;
+    };
+    const Case cases[] = {
+        // 216 bullets a ring sequence every 2 s, living 10 s: five sequences overlap, one more
+        {"1002,1", 0.2f, {0, 1296, 0, 0, 0, 0}},
+        {"1001,1", 1.0f, {24, 0, 0, 0, 0, 0}},  // 8 aimed singles every 5 s
+        // 5 splitting every 3 s (out 2 s), 12 fragments each living 10 s; the rings' slot the worst
+        {"1005,1;1003,1;1004,1", 1.0f, {0, 1800, 10, 0, 0, 300}},
+        {"1006,1", 1.0f, {0, 0, 0, 30, 0, 0}},     // 6 missiles every 4 s, living 15 s
+        {"1009,1;7,1", 1.0f, {0, 0, 0, 0, 0, 0}},  // the beam and a number that is no pattern: no bullet
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(w.PoolNeeds(Game::BossWeapons::ParseWeapons(c.list), c.rate, 12), c.need) << c.list;
+
+    // In the fight: the boss's own list warms the pool within a second of its arrival, and a long
+    // fight after that builds nothing more.
+    UntilArrived(b);
+    Run(1);
+    auto held = [&] {
+        size_t n = 0;
+        for (const auto* t : {&w.bossBullet0, &w.bossBullet, &w.bossBullet2, &w.bossBullet3, &w.bossBullet4})
+            if (*t) n += static_cast<size_t>(Game::BossBulletPool::Ins()->HeldCount(t->get()));
+        return n;
+    };
+    const size_t warmed = held();
+    EXPECT_GT(warmed, 500u);
+    Run(60);
+    EXPECT_EQ(held(), warmed);
 }
 
 }  // namespace
