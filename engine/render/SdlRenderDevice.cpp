@@ -46,6 +46,7 @@ struct SdlRenderDevice::Impl {
     std::shared_ptr<RendererLife> life = std::make_shared<RendererLife>();
     std::vector<SDL_Vertex> scratch;  // converted vertices, reused every call
     std::vector<SDL_Vertex> split;    // large triangles cut smaller, reused every call
+    std::vector<int> splitIndices;     // one per corner of `split`
     bool videoInit = false;
 
     SDL_Renderer* Renderer() const { return life->renderer; }
@@ -268,8 +269,13 @@ void SdlRenderDevice::OnDrawGeometry(const Texture* texture, const Vertex* verti
     // (a background scaled past the screen); such draws are cut into smaller triangles first.
     if (HasLargeTriangle(out, indices, ni, static_cast<float>(width_), static_cast<float>(height_))) {
         SplitLargeTriangles(out, indices, ni, impl_->split);
+        // Given as an unindexed list, SDL's software renderer leaves many of the cut triangles
+        // undrawn (what was under them shows through); with an index per corner it draws them all.
+        auto& order = impl_->splitIndices;
+        order.resize(impl_->split.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
         if (SDL_RenderGeometry(impl_->Renderer(), handle, impl_->split.data(), static_cast<int>(impl_->split.size()),
-                               nullptr, 0) != 0)
+                               order.data(), static_cast<int>(order.size())) != 0)
             Log::Error("render", "DrawGeometry ({} vertices after cutting) failed: {}", impl_->split.size(),
                        SDL_GetError());
         return;

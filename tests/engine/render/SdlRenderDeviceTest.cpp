@@ -7,7 +7,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <fstream>
 
 using namespace engine;
@@ -83,6 +86,43 @@ TEST_F(OffscreenDevice, TextureSamplesTopLeftFirst) {
     EXPECT_TRUE(Near(f.At(80, 20), Green)) << f.At(80, 20);
     EXPECT_TRUE(Near(f.At(20, 80), Blue)) << f.At(20, 80);
     EXPECT_TRUE(Near(f.At(80, 80), White)) << f.At(80, 80);
+}
+
+// A background strip scrolled far past the frame, as a long battle leaves it: the textured quads
+// reaching far out are cut into smaller triangles, and every pixel of the frame they cover shows
+// the texture, wherever the quad stands.
+TEST_F(OffscreenDevice, AQuadReachingFarOutsideStillCoversTheFrame) {
+    // 4x4 texture, one colour per cell, drawn stretched over a strip 16 times the frame's height.
+    std::vector<uint32_t> cells;
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i)
+            cells.push_back((static_cast<uint32_t>(60 * i + 40) << 24) | (static_cast<uint32_t>(60 * j + 40) << 16) | 0x80FFu);
+    auto tex = MakeTexture(4, 4, cells);
+    ASSERT_NE(tex, nullptr);
+    const float stripW = 260, stripH = 16.0f * H;
+    for (float top : {-stripH + 10, -stripH + 70, -0.6f * stripH, -100.0f, -31.0f, 15.0f, 110.0f}) {
+        device->BeginFrame(Color::black());
+        DrawRect({-30, top, stripW, stripH}, Color::white(), tex.get());
+        device->EndFrame();
+        const Frame f = Read();
+        int wrong = 0;
+        std::string first;
+        for (int y = 1; y < H; y += 7)
+            for (int x = 1; x < W; x += 7) {
+                const float u = (static_cast<float>(x) + 0.5f + 30) / stripW * 4;
+                const float v = (static_cast<float>(y) + 0.5f - top) / stripH * 4;
+                const bool inside = v >= 0 && v < 4;
+                // Texels' edges and the strip's own edge can round either way.
+                if (std::fabs(u - std::round(u)) < 0.05f || std::fabs(v - std::round(v)) < 0.02f ||
+                    std::fabs(static_cast<float>(y) + 0.5f - top) < 1.5f)
+                    continue;
+                const Rgba want = inside ? Split(cells[static_cast<size_t>(static_cast<int>(v) * 4 + static_cast<int>(u))]) : Black;
+                if (!Near(f.At(x, y), want)) {
+                    if (wrong++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+                }
+            }
+        EXPECT_EQ(wrong, 0) << "strip top at " << top << ": first wrong pixel at " << first;
+    }
 }
 
 TEST_F(OffscreenDevice, VertexColourTintsTexture) {
