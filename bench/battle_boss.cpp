@@ -28,6 +28,7 @@
 #include "battle/player/BulletPool.h"
 #include "battle/player/PlayerWeaponTypes.h"
 #include "bench/AllocationCounter.h"
+#include "bench/Profile.h"
 #include "data/tables/BossData.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Resources.h"
@@ -174,12 +175,14 @@ void BM_BossFight(benchmark::State& state) {
     for (int i = 0; i < 60 * 180; ++i) f.world->Frame();  // three minutes: the pools hold the fight's peak
     const long before = bench_support::Allocations();
     long frames = 0, bossBullets = 0, colliders = 0;
+    SKY_PROFILE_START();
     for (auto _ : state) {
         f.world->Frame();
         ++frames;
         bossBullets += f.BossBullets();
         colliders += engine::Physics2D::System().physics().Stats().colliders;
     }
+    SKY_PROFILE_STOP();
     const double n = frames > 0 ? static_cast<double>(frames) : 1.0;
     state.counters["allocs/frame"] = static_cast<double>(bench_support::Allocations() - before) / n;
     state.counters["boss bullets"] = static_cast<double>(bossBullets) / n;

@@ -13,6 +13,7 @@
 
 #include "battle/player/BulletPool.h"
 #include "bench/AllocationCounter.h"
+#include "bench/Profile.h"
 #include "bench/HomeSceneBench.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -59,10 +60,12 @@ void BM_HomeFrameFullBoard(benchmark::State& state) {
 
         const long before = bench_support::Allocations();
         long frames = 0;
+        SKY_PROFILE_START();
         for (auto _ : state) {
             home.Frame();
             ++frames;
         }
+        SKY_PROFILE_STOP();
         state.counters["allocs/frame"] =
             frames > 0 ? static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(frames) : 0.0;
         state.counters["planes"] = held;
