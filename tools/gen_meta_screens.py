@@ -22,6 +22,7 @@ UI = os.path.join(ROOT, "resources", "UI")
 WHITE = [1, 1, 1, 1]
 INK = [0.16, 0.2, 0.3, 1]
 GOLD = [1, 0.88, 0.4, 1]
+TAB_IDLE = [0.85, 0.9, 1, 1]
 
 
 def english(key):
@@ -311,15 +312,17 @@ def daily_task():
                                                "rewardImg": at + "RewardIcon", "progressImg": at + "Bar/Fill",
                                                "buttonImg": at + "Button", "rubySprite": "Sprites/Diamond",
                                                "coinSprite": "Sprites/Coin", "grayBtn": "Sprites/UI/ButtonGrey"}], parts))
-    tab = lambda name, key, x, method, red: node(name, [rect((360, 100), (x, 460)),
-                                                        image("Sprites/UI/ButtonBlue", WHITE, sliced=True, raycast=True),
-                                                        click("DailyTaskDialog", method)], [
-        label("Label", key, stretch(), 38),
+    # The tab behaviour keeps the look it finds at start: the first tab is drawn chosen, the other not.
+    tab = lambda name, key, x, method, red, chosen: node(name, [
+        rect((360, 100), (x, 460)),
+        image("Sprites/UI/ButtonYellow" if chosen else "Sprites/UI/ButtonBlue", WHITE, sliced=True, raycast=True),
+        click("DailyTaskDialog", method)], [
+        label("Label", key, stretch(), 38, WHITE if chosen else TAB_IDLE),
         node("Red", [rect((36, 36), (-12, -12), (1, 1)), image("Sprites/UI/CircleButton", [0.95, 0.2, 0.2, 1])],
              active=False)])
     children = [title("DialogTitle_Task"),
-                tab("TabTask", "DailyTaskDialog_DailyTask", -190, "ShowTaskTab", "taskPoint"),
-                tab("TabAchievement", "DailyTaskDialog_Achievement", 190, "ShowAchievementTab", "achievementPoint"),
+                tab("TabTask", "DailyTaskDialog_DailyTask", -190, "ShowTaskTab", "taskPoint", True),
+                tab("TabAchievement", "DailyTaskDialog_Achievement", 190, "ShowAchievementTab", "achievementPoint", False),
                 node("TaskContent", [rect((820, 880), (0, -100))], rows + [
                     label("Tip", "DailyTaskDialog_NoTaskTip", rect((760, 200), (0, 0)), 38, [1, 1, 1, 0.85],
                           active=False)]),
@@ -339,7 +342,7 @@ def daily_task():
             {"type": "TabBehaviour", "tabButtons": [p + "/TabTask", p + "/TabAchievement"],
              "tabContents": [p + "/TaskContent", p + "/AchievementContent"],
              "selectedSprite": "Sprites/UI/ButtonYellow", "unselectedSprite": "Sprites/UI/ButtonBlue",
-             "selectColor": [0.85, 0.9, 1, 1]}], children)])
+             "selectColor": TAB_IDLE}], children)])
 
 
 def unlock_explore():

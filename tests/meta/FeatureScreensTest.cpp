@@ -6,6 +6,7 @@
 // claim button lie clear of each other in every language.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -300,14 +301,31 @@ TEST_F(FeatureScreensTest, ClaimsPayOnceAndTheNextTargetTakesThePlace) {
     EXPECT_FALSE(dialog->achievementPoint->activeSelf());
 }
 
-// Each task row as a player reads it: the title and description end before the reward, and the reward's
-// icon, its amount and the progress count lie clear of the claim button.
-TEST_F(FeatureScreensTest, TaskRowsKeepTheirTextsRewardAndClaimButtonApart) {
+// The tasks dialog as a player reads it: the chosen tab stands out; in each task row the title and
+// description end before the reward, and the reward's icon, its amount and the progress count lie
+// clear of the claim button.
+TEST_F(FeatureScreensTest, TasksShowTheChosenTabAndRowsKeepTheirTextsRewardAndClaimButtonApart) {
     UnfoldPack();
     TapHud("Pack/Buttons/Task");
     Seconds(0.8);
     auto* dialog = Screen<Meta::DailyTaskDialog>("DailyTaskDialog");
     ASSERT_NE(dialog, nullptr);
+    // The daily tasks show first, and their tab is the one drawn chosen; a tap on the other swaps them.
+    auto sprite = [&](const char* tab) -> const engine::Sprite* {
+        engine::Transform* t = dialog->transform()->Find(tab);
+        auto* img = t ? t->gameObject()->GetComponent<engine::Image>() : nullptr;
+        return img ? img->sprite().get() : nullptr;
+    };
+    const engine::Sprite* chosen = sprite("Panel/TabTask");
+    const engine::Sprite* idle = sprite("Panel/TabAchievement");
+    ASSERT_TRUE(chosen && idle);
+    EXPECT_NE(chosen, idle) << "both tabs look the same";
+    TapAt(dialog, "Panel/TabAchievement");
+    Seconds(0.3);
+    EXPECT_EQ(sprite("Panel/TabAchievement"), chosen);
+    EXPECT_EQ(sprite("Panel/TabTask"), idle);
+    TapAt(dialog, "Panel/TabTask");
+    Seconds(0.3);
     auto part = [&](engine::Transform* row, const char* name) {
         auto* rt = dynamic_cast<engine::RectTransform*>(row->Find(name));
         EXPECT_NE(rt, nullptr) << name;
