@@ -164,7 +164,9 @@ void KestoAds::RequestAPI(const std::vector<std::pair<std::string, std::string>>
     ServiceHttp::PostForm(url, fields, kTimeout, [onDone = std::move(onDone)](const std::string& error, const std::string& body) {
         if (!onDone) return;
         if (!error.empty()) {
-            engine::Log::Error(kLog, "[KestoAds] request failed: {}", error);
+            // No feed address is a setting, not a failure.
+            if (KestoAds::BASE_URL.empty()) engine::Log::Info(kLog, "[KestoAds] no feed address is set: {}", error);
+            else engine::Log::Error(kLog, "[KestoAds] request failed: {}", error);
             onDone(false, nullptr, error);
             return;
         }

@@ -1,25 +1,17 @@
 #include "platform/gamecenter/GameCenterConfig.h"
 
-#include "engine/core/World.h"
+#include "foundation/update/UpdateManager.h"
 #include "platform/client/Client.h"
 #include "platform/native/NativeModule.h"
 
 namespace GameClient {
 
 namespace {
-struct PatchHook {
-    std::function<int32_t()> code;
-};
-
 NativeModule* Native() {
     Client* c = Client::Ins();
     return c ? c->Native : nullptr;
 }
 }  // namespace
-
-std::function<int32_t()>& GameCenterConfig::PatchVersionCode() {
-    return engine::World::Current()->Service<PatchHook>().code;
-}
 
 std::string GameCenterConfig::UDID() const {
     NativeModule* n = Native();
@@ -34,8 +26,9 @@ std::string GameCenterConfig::PkgType() const {
 std::string GameCenterConfig::PkgVersion() const {
     Client* c = Client::Ins();
     const int32_t version = c && c->Config ? c->Config->VersionCode : 0;
-    const auto& patch = PatchVersionCode();
-    return std::to_string(version) + "." + std::to_string(patch ? patch() : 0);
+    QuibPlugin::Update::UpdateManager* updates = QuibPlugin::Update::UpdateManager::Existing();
+    const int32_t patch = updates ? updates->PatchVersionCode() : -1;
+    return std::to_string(version) + "." + std::to_string(patch > 0 ? patch : 0);
 }
 
 QuibPlugin::Data::Json::JObjectPtr GameCenterConfig::DeviceInfo() const {

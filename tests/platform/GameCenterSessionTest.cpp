@@ -10,7 +10,11 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/json/JArray.h"
 #include "foundation/json/JToken.h"
+#include "data/record/Defines.h"
+#include "platform/client/Client.h"
+#include "platform/gamecenter/GameCenterConfig.h"
 #include "platform/modules/QuibGameCenter.h"
+#include "platform/native/NativeModule.h"
 #include "tests/platform/PlatformTestSupport.h"
 
 namespace {
@@ -150,6 +154,22 @@ TEST_F(GameCenterSessionTest, OfflineTheAliveStampIsStillWrittenAndNoHeartbeatIs
     EXPECT_EQ(QuibGameCenter::WaitingEntries().size(), 1u);
     EXPECT_FALSE(QuibGameCenter::ReportInFlight());
     EXPECT_FALSE(LogContains("Client.Alive"));
+}
+
+}  // namespace
+
+namespace {
+
+using GameCenterIdentityTest = platform_test::PlatformTest;
+
+TEST_F(GameCenterIdentityTest, NamesTheGameTheDeviceAndThePackageVersionWithItsPatch) {
+    GameClient::Client* client = StartClient();
+    client->Config->VersionCode = 12;
+    GameClient::GameCenterConfig config;
+    EXPECT_EQ(config.PkgVersion(), "12.0");  // no patch yet
+    EXPECT_EQ(config.AppID(), std::string(GameClient::Defines::QUIB_GAME_CENTER_APPID));
+    EXPECT_EQ(config.UDID(), client->Native->GetDeviceID());
+    EXPECT_FALSE(config.UDID().empty());
 }
 
 }  // namespace
