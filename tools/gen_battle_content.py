@@ -9,6 +9,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import focus_marks  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+# --check: write nothing, list what the committed files lack, exit 1 when any differs.
+CHECK = "--check" in sys.argv
+DIFFERS = []
 
 WHITE = [1, 1, 1, 1]
 GOLD = [1, 0.92, 0.45, 1]
@@ -32,7 +35,8 @@ TEXT_KEYS = {
                       "OverDialog/Panel/Lucky/Label": "OverDialog_Lucky", "OverDialog/Panel/Back/Label": "OverDialog_Continue"},
     "UI/PlayHelp1": {"PlayHelp1/Panel/Title": "PlayHelp1_Title", "PlayHelp1/Panel/Text": "PlayHelp1_Text"},
     "Scenes/Play": {"Play/Canvas/GameArea/SafeArea/Hud/PauseTip": "PlayHud_PauseTip",
-                    "Play/Canvas/GameArea/SafeArea/Hud/UpWeapon/Label": "PlayHud_Boost"},
+                    "Play/Canvas/GameArea/SafeArea/Hud/UpWeapon/Label": "PlayHud_Boost",
+                    "Play/Canvas/GameArea/SafeArea/Hud/PlayHelp/Content/Tip": "PlayHelp_Tip"},
 }
 
 
@@ -52,10 +56,16 @@ def write(path, key, body):
     if keys:
         sys.exit(f"{path}: no label at {', '.join(keys)}")
     full = os.path.join(ROOT, path + ".json")
+    text = json.dumps({key: body}, ensure_ascii=False, indent=1) + "\n"
+    if CHECK:
+        old = open(full, encoding="utf-8").read() if os.path.exists(full) else None
+        if old != text:
+            print("differs:", path)
+            DIFFERS.append(path)
+        return
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
-        json.dump({key: body}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+        f.write(text)
 
 
 # ---- UI helpers (design space 1080x1920) ----
@@ -351,6 +361,18 @@ def player_rig():
                              "sortingLayerName": "Effect", "sortingOrder": 0}]}]})
 
 
+def play_hint():
+    """The "hold and drag" hint above the waiting plane in the first battles (placed by its component)."""
+    tip = label("Tip", "Hold and drag to steer your plane", 52, [1, 0.88, 0.4, 1],
+                r=rect(anchor=(0.5, 1), size=(900, 90), pos=(0, 0), pivot=(0.5, 1)))
+    finger = node("Finger", [rect(anchor=(0.5, 0), size=(140, 140), pos=(30, 120), pivot=(0.3, 0.9)),
+                             {"type": "Image", "sprite": "Sprites/Finger", "raycastTarget": False}])
+    content = {"name": "Content", "components": [stretch()], "active": False, "children": [tip, finger]}
+    return node("PlayHelp", [rect(size=(900, 260), pos=(0, -330)),
+                             {"type": "PlayHelp", "content": "Canvas/GameArea/SafeArea/Hud/PlayHelp/Content"}],
+                [content])
+
+
 def hud():
     top = node("Top", [rect(anchor=(0.5, 1), size=(1080, 190), pos=(0, 0), pivot=(0.5, 1))], [
         node("Bar", [stretch(), image("Sprites/UI/TopBar", [1, 1, 1, 0.9], sliced=True)]),
@@ -403,7 +425,7 @@ def hud():
                                     "sliderFg": HUD + "/Top/Progress/Fill",
                                     "progressDes": HUD + "/Top/Progress/Text",
                                     "hideByFlyObj": [HUD + "/Top/Progress"]}],
-                [top, buffs, hp, boost, tip])
+                [top, buffs, hp, boost, tip, play_hint()])
 
 
 def edge(name, anchor_min, anchor_max, pivot):
@@ -527,3 +549,4 @@ def main():
 
 if __name__ == "__main__":
     main()
+    sys.exit(1 if DIFFERS else 0)

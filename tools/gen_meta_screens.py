@@ -407,8 +407,8 @@ def patch_hud(hud):
     pot["components"] = [c for c in pot["components"] if c.get("type") != "SavingPotButton"]
     pot["components"].append({"type": "SavingPotButton", "btnEffect": "Right/SavingPot/Glow",
                               "amountText": "Right/SavingPot/Amount"})
-    root["components"] = [c for c in root["components"] if c.get("type") != "DailySignStarter"]
-    root["components"].append({"type": "DailySignStarter"})
+    if not any(c.get("type") == "DailySignStarter" for c in root["components"]):
+        root["components"].append({"type": "DailySignStarter"})
     return hud
 
 
