@@ -100,9 +100,27 @@ Canvas Medal(int level) {
     return c;
 }
 
+// Player avatar `i`: a head and shoulders on a coloured disc; 0 is the grey default avatar.
+Canvas Avatar(int i) {
+    Canvas c(128, 128);
+    const ColorF disc = i == 0 ? ColorF::Hex(0x8A94A6) : ColorF::Hsv(0.13f * static_cast<float>(i), 0.55f, 0.85f);
+    const std::array<ColorF, 3> skins = {ColorF::Hex(0xF6D2B4), ColorF::Hex(0xD9A27A), ColorF::Hex(0x9C6644)};
+    const ColorF skin = i == 0 ? ColorF::Hex(0xE3E7EE) : skins[static_cast<size_t>(i % 3)];
+    c.Fill(Shape::Circle({64, 64}, 60), Paint::Linear({0, 4}, {0, 124}, disc.Lighter(0.2f), disc.Darker(0.25f)));
+    c.Fill(Shape::Ellipse({64, 118}, 40, 30), Paint::Solid(i == 0 ? ColorF::Hex(0xC4CAD4) : disc.Darker(0.45f)));
+    c.Fill(Shape::Circle({64, 54}, 25), Paint::Linear({0, 29}, {0, 79}, skin.Lighter(0.1f), skin.Darker(0.1f)));
+    if (i != 0)
+        c.Fill(Shape::Ellipse({64, 36}, 26, 13), Paint::Solid(ColorF::Hsv(0.07f * static_cast<float>(i), 0.5f, 0.35f)));
+    c.Outline(2.5f, ColorF::Hex(0x1E2433));
+    return c;
+}
+
 }  // namespace
 
 void IconArt::Write(ResourceWriter& out) {
+    std::vector<AtlasEntry> avatars;
+    for (int i = 0; i < kAvatarCount; ++i) avatars.push_back({std::to_string(i), Avatar(i), {}});
+    out.WriteAtlas("Avatars", avatars);
     std::vector<AtlasEntry> ranks;
     for (int r = 1; r <= 14; ++r) ranks.push_back({std::to_string(r), RankCircle(r), {}});
     for (int tier = 1; tier <= 4; ++tier)

@@ -63,6 +63,9 @@ std::vector<ExpectedResource> ExpectedResources() {
     std::vector<std::string> medals;
     for (int l = 1; l <= kMedalCount; ++l) medals.push_back(MedalName(l));
     out.push_back({"Atlas/MedalIcon", ResourceKind::Atlas, medals});
+    std::vector<std::string> avatars;
+    for (int i = 0; i < kAvatarCount; ++i) avatars.push_back(std::to_string(i));
+    out.push_back({"Avatars", ResourceKind::Atlas, avatars});
     std::vector<std::string> frames;
     for (int i = 0; i < kExplosionFrames; ++i) frames.push_back(std::to_string(i));
     out.push_back({"Atlas/Explosion", ResourceKind::Atlas, frames});

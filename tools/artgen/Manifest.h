@@ -16,6 +16,8 @@ struct ExpectedResource {
 
 inline constexpr int kPlaneLevels = 41;
 inline constexpr int kMedalCount = 12;
+// Player avatars "0" (the default) to "7" of the atlas "Avatars".
+inline constexpr int kAvatarCount = 8;
 inline constexpr int kEnemyCount = 12;
 inline constexpr int kBossCount = 6;
 inline constexpr int kMapCount = 7;

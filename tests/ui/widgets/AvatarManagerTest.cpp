@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/json/JObject.h"
 #include "foundation/json/JValue.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/ui/framework/ScreenTestSupport.h"
@@ -75,8 +76,10 @@ TEST_F(AvatarManagerTest, FailuresGiveTheDefaultAvatarAndBadTokensNoAnswer) {
     for (const std::string path : {"/missing.png", "/broken.png"}) {
         SCOPED_TRACE(path);
         int calls = 0;
-        Fetch(Text(srv.Url(path)), false, calls);
+        engine::SpritePtr got = Fetch(Text(srv.Url(path)), false, calls);
         EXPECT_EQ(calls, 1);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->name(), "0");  // the default avatar
         EXPECT_EQ(AvatarManager::TryGetAvatar(srv.Url(path)), nullptr);
     }
     int calls = 0;
@@ -84,6 +87,14 @@ TEST_F(AvatarManagerTest, FailuresGiveTheDefaultAvatarAndBadTokensNoAnswer) {
     Frame(3);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(testing_support::LogContains("参数只能是整数或url:True", engine::LogLevel::Error));
+}
+
+TEST_F(AvatarManagerTest, ANumberIsThatAvatarOfTheAtlasAtOnce) {
+    engine::SpritePtr got;
+    AvatarManager::GetAvatar(QuibPlugin::Data::Json::JObject::Parse(R"({"n":3})")->Item("n"), [&](engine::SpritePtr s) { got = s; });
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->name(), "3");
+    EXPECT_EQ(srv.requestCount(), 0);
 }
 
 TEST_F(AvatarManagerTest, AnImageGoneBeforeTheAnswerIsLeftAlone) {
