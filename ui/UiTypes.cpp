@@ -3,6 +3,7 @@
 #include "ui/account/AccountScreenTypes.h"
 #include "ui/effects/MeshEffects.h"
 #include "ui/effects/QuadMask.h"
+#include "ui/effects/TestScreens.h"
 #include "ui/focus/FocusTypes.h"
 #include "ui/framework/UIFrameworkTypes.h"
 #include "ui/tweens/UITweenComponents.h"
@@ -24,4 +25,5 @@ void RegisterUiTypes() {
     RegisterScreenFitTypes();
     RegisterMeshEffectTypes();
     RegisterQuadMaskTypes();
+    RegisterTestScreenTypes();
 }

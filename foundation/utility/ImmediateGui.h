@@ -21,6 +21,14 @@ class IImmediateGui {
 public:
     virtual ~IImmediateGui() = default;
     virtual void Label(const engine::Rect& rect, std::string_view text, const GUIStyle& style) = 0;
+    // A labelled button; true on the frame a click is released over it. A backend that cannot be
+    // clicked draws nothing and answers false.
+    virtual bool Button(const engine::Rect& rect, std::string_view text, const GUIStyle& style) {
+        (void)rect;
+        (void)text;
+        (void)style;
+        return false;
+    }
 };
 
 class IOnGUI {

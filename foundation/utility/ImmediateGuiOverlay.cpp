@@ -1,8 +1,10 @@
 #include "foundation/utility/ImmediateGuiOverlay.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/UISystem.h"
 
@@ -33,4 +35,17 @@ void ImmediateGuiOverlay::Label(const engine::Rect& rect, std::string_view text,
                                  {0, 0}, {1, 1}, engine::Color::white());
     device_->DrawMesh(img.texture.get(), quad_);
     ++labelsDrawn_;
+}
+
+bool ImmediateGuiOverlay::Button(const engine::Rect& rect, std::string_view text, const GUIStyle& style) {
+    if (device_) {
+        quad_.Clear();
+        engine::MeshBuilder::AddQuad(quad_, rect, {0, 0}, {0, 0}, engine::Color(0.1f, 0.15f, 0.3f, 0.85f));
+        device_->DrawMesh(nullptr, quad_);
+    }
+    Label(rect, text, style);
+    if (!engine::Input::GetMouseButtonUp(0)) return false;
+    // Pointer positions are y up; the interface's rectangles y down from the top.
+    const engine::Vector2 m = engine::Input::mousePosition();
+    return rect.Contains({m.x, static_cast<float>(engine::Screen::height()) - m.y});
 }

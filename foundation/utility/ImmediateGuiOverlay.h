@@ -23,6 +23,8 @@ public:
     ImmediateGuiOverlay& operator=(const ImmediateGuiOverlay&) = delete;
 
     void Label(const engine::Rect& rect, std::string_view text, const GUIStyle& style) override;
+    // A dark plate under the label; clicked when the left button is released inside it this frame.
+    bool Button(const engine::Rect& rect, std::string_view text, const GUIStyle& style) override;
     int labelsDrawn() const { return labelsDrawn_; }
 
 private:

@@ -1,0 +1,45 @@
+#pragma once
+// The debug overlay's test screens: F1 opens a menu of test screens over the current screen; the mesh
+// effects screen shows circle images, the vertex effects and the grey material, which its
+// GraphicGreyTest toggles (from the immediate-mode interface's "Toggle" button or a screen button).
+// Components owned by their objects; main thread only.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "foundation/utility/ImmediateGuiOverlay.h"
+#include "foundation/utility/ImmediateGui.h"
+#include "ui/framework/UIBehaviour.h"
+
+class GraphicGreyTest final : public engine::MonoBehaviour, public IOnGUI {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnGUI(IImmediateGui& gui) override;
+    // Flips the grey material of the graphic on this object.
+    void Toggle();
+};
+
+namespace UI {
+
+// Opens the test screens' menu when F1 goes down (over whatever screen is open), and draws the
+// immediate-mode interface of the test components while it lives.
+class DebugOverlay final : public engine::MonoBehaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    static constexpr const char* kMenu = "UI/Test/DebugMenu";
+
+private:
+    std::unique_ptr<ImmediateGuiOverlay> gui_;
+};
+
+class DebugMenu final : public QuibUI::UIBehaviour {
+public:
+    void OpenMeshEffects();
+    static constexpr const char* kMeshEffects = "UI/Test/MeshEffects";
+};
+
+}  // namespace UI
+
+void RegisterTestScreenTypes();
