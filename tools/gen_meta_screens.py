@@ -155,10 +155,14 @@ def saving_pot():
             label("Label", "SavingPotDialog_TakeOut", rect((300, 90), (-80, 0)), 44),
             node("Icon", [rect((64, 64), (110, 0)), image("Sprites/Diamond")]),
             value("Cost", rect((120, 90), (190, 0)), 44, initial="x15")]),
+        # Both doubled take-outs play a video first: their buttons carry the video mark.
         button("Video", "Sprites/UI/ButtonGreen", rect((600, 130), (0, -340)), "SavingPotDialog", "TakeOutByAd",
-               [label("Label", "Double", stretch(), 44)]),
+               [node("Icon", [rect((90, 70), (-220, 0)), image("Sprites/UI/Icon/Video")]),
+                label("Label", "Double", rect((420, 90), (50, 0)), 44)]),
         button("Double2", "Sprites/UI/ButtonYellow", rect((600, 130), (0, -490)), "SavingPotDialog",
-               "TakeOutAndDemotion", [label("Label", "DoubleAndDemotion", stretch(), 40, INK)], active=False),
+               "TakeOutAndDemotion", [node("Icon", [rect((90, 70), (-220, 0)), image("Sprites/UI/Icon/Video")]),
+                                      label("Label", "DoubleAndDemotion", rect((420, 90), (50, 0)), 40, INK)],
+               active=False),
         close_button("SavingPotDialog", "CloseClick"),
     ]
     return screen("SavingPotDialog", [

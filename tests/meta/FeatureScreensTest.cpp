@@ -190,6 +190,25 @@ TEST_F(FeatureScreensTest, AFullPotOpensItsDialogOnceAndTheDemotionDoublesAndLow
     auto* dialog = Screen<Meta::SavingPotDialog>("SavingPotDialog");
     ASSERT_NE(dialog, nullptr) << "a full pot opens its dialog by itself";
     EXPECT_TRUE(dialog->double2Btn->activeSelf());
+    // Both video take-outs carry the same video mark, beside their text rather than under it.
+    const engine::Sprite* mark = nullptr;
+    for (const char* path : {"Panel/Video", "Panel/Double2"}) {
+        SCOPED_TRACE(path);
+        engine::Transform* b = dialog->transform()->Find(path);
+        ASSERT_NE(b, nullptr);
+        auto* icon = b->Find("Icon") ? b->Find("Icon")->gameObject()->GetComponent<engine::Image>() : nullptr;
+        ASSERT_TRUE(icon && icon->sprite()) << "no video mark";
+        if (!mark) mark = icon->sprite().get();
+        EXPECT_EQ(icon->sprite().get(), mark);
+        auto* label = dynamic_cast<engine::RectTransform*>(b->Find("Label"));
+        ASSERT_NE(label, nullptr);
+        auto* text = label->gameObject()->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        const engine::Rect r = label->WorldRect();
+        const float scale = r.width / label->rect().width;
+        const float textStart = r.center().x - text->preferredWidth() * scale / 2;
+        EXPECT_GT(textStart, icon->rectTransform()->WorldRect().xMax()) << "\"" << text->text() << "\" under the mark";
+    }
     const int64_t full = pot->NowAmount;
     const engine::Decimal coins = GameData::Ins()->GetTotalCoin();
     TapAt(dialog, "Panel/Double2");
