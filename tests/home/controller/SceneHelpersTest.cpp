@@ -62,10 +62,11 @@ TEST_F(SceneHelpersTest, FirstMarkerSurvivesSceneLoadsAndALaterOneRemovesItself)
     EXPECT_EQ(FirstSceneController::Ins(), marker);
     EXPECT_EQ(first->scene(), &world().persistentScene());
 
-    engine::GameObject* second = engine::GameObject::Create("Second");
+    // Held by a handle: the object itself is freed once destroyed.
+    engine::Ref<engine::GameObject> second(engine::GameObject::Create("Second"));
     second->AddComponent<FirstSceneController>();
     Step();
-    EXPECT_FALSE(second->IsAlive());
+    EXPECT_EQ(second.get(), nullptr) << "a second marker removes itself";
     EXPECT_EQ(FirstSceneController::Ins(), marker);
 
     engine::Destroy(first);
