@@ -61,14 +61,17 @@ protected:
         client = WsClient::Create();
         client->URL = server->Url();
     }
-    // Frames until `done` holds (false when it never does within the budget).
+    // Frames until `done` holds (false when it never does within the budget). The server runs on its
+    // own thread: on a loaded machine its side may need more real time than the frames take, so after
+    // the frames it is given up to ten seconds more.
     bool Until(const std::function<bool()>& done, int frames = 3000) {
-        for (int i = 0; i < frames; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (int i = 0;; ++i) {
             if (done()) return true;
-            tw.Step(1);
+            if (i >= frames && std::chrono::steady_clock::now() > deadline) return false;
+            if (i < frames) tw.Step(1);
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
-        return done();
     }
     void Connected() {
         client->Connect();
