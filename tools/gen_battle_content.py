@@ -146,10 +146,11 @@ def level_dialog():
                 label("Level", "1", 56, GOLD, r=rect(size=(260, 70), pos=(0, -150)))]}
     write("UI/Cells/LevelCell", "template", cell)
     top = node("Top", [rect(anchor=(0.5, 1), size=(1080, 900), pos=(0, 0), pivot=(0.5, 1))], [
-        panel("Panel", rect(size=(1000, 640), pos=(0, -60), pivot=(0.5, 1), anchor=(0.5, 1)), children=[
-            label("Title", "Choose a level", 60, GOLD, r=rect(anchor=(0.5, 1), size=(900, 90), pos=(0, -20), pivot=(0.5, 1))),
+        # Below the battle HUD's top bar, above the plane's preview.
+        panel("Panel", rect(size=(1000, 520), pos=(0, -195), pivot=(0.5, 1), anchor=(0.5, 1)), children=[
+            label("Title", "Choose a level", 60, GOLD, r=rect(anchor=(0.5, 1), size=(900, 90), pos=(0, -15), pivot=(0.5, 1))),
             {"name": "List",
-             "components": [rect(size=(900, 380), pos=(0, -30)), image(None, [0, 0, 0, 0.25], raycast=True),
+             "components": [rect(size=(900, 360), pos=(0, -50)), image(None, [0, 0, 0, 0.25], raycast=True),
                             {"type": "RectMask2D"},
                             {"type": "LevelChooseScroller", "horizontal": True, "vertical": False,
                              "movementType": "Elastic", "itemPrefab": "Top/Panel/List/Cell", "spacing": [0, 0], "bufferGroups": 1,
@@ -157,9 +158,9 @@ def level_dialog():
                              "__AUTO_ITEM_SIZE": True, "leftObj": "Top/Panel/Left", "snapper": "Top/Panel/List"},
                             {"type": "GridSnapper", "snapAt": 0.5, "itemPivot": 0.5, "snapDuration": 0.2}],
              "children": [{"template": "UI/Cells/LevelCell", "name": "Cell"}]},
-            button("Left", rect(size=(90, 110), pos=(-470, -30)), "Sprites/UI/ArrowLeft", "LevelChooseScroller",
+            button("Left", rect(size=(90, 110), pos=(-470, -50)), "Sprites/UI/ArrowLeft", "LevelChooseScroller",
                    "OnLeftClick", target="Top/Panel/List"),
-            button("Right", rect(size=(90, 110), pos=(470, -30)), "Sprites/UI/ArrowRight", "LevelChooseScroller",
+            button("Right", rect(size=(90, 110), pos=(470, -50)), "Sprites/UI/ArrowRight", "LevelChooseScroller",
                    "OnRightClick", target="Top/Panel/List")])])
     bottom = node("Bottom", [rect(anchor=(0.5, 0), size=(1080, 700), pos=(0, 0), pivot=(0.5, 0))], [
         panel("Energy", rect(size=(560, 110), pos=(0, 560)), (0.05, 0.1, 0.25, 0.8), children=[
