@@ -106,34 +106,69 @@ bool RenderDevice::UpdateTexture(Texture& texture, const uint8_t* rgba) {
     return OnUpdateTexture(texture, rgba);
 }
 
-TexturePtr RenderDevice::LoadTexture(const std::string& path, FilterMode filter) {
-    if (!EnsurePngCodec()) return nullptr;
+bool RenderDevice::DecodeFile(const std::string& path, std::vector<uint8_t>& packed, int& width, int& height) {
+    if (!EnsurePngCodec()) return false;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (loaded == nullptr) {
         Log::Error("render", "cannot load texture {}: {}", path, IMG_GetError());
-        return nullptr;
+        return false;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (rgba == nullptr) {
         Log::Error("render", "cannot convert texture {}: {}", path, SDL_GetError());
-        return nullptr;
+        return false;
     }
-    TexturePtr texture;
+    bool ok = false;
     if (SDL_LockSurface(rgba) != 0) {
         Log::Error("render", "cannot read texture {}: {}", path, SDL_GetError());
     } else {
         const int rowBytes = rgba->w * 4;
-        std::vector<uint8_t> packed(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(rgba->h));
+        packed.resize(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(rgba->h));
         const auto* src = static_cast<const uint8_t*>(rgba->pixels);
         for (int y = 0; y < rgba->h; ++y)
             std::memcpy(packed.data() + static_cast<std::size_t>(y) * rowBytes, src + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                         static_cast<std::size_t>(rowBytes));
         SDL_UnlockSurface(rgba);
-        texture = CreateTexture(rgba->w, rgba->h, packed.data(), filter);
+        width = rgba->w;
+        height = rgba->h;
+        ok = true;
     }
     SDL_FreeSurface(rgba);
+    return ok;
+}
+
+TexturePtr RenderDevice::LoadTexture(const std::string& path, FilterMode filter) {
+    std::vector<uint8_t> packed;
+    int w = 0;
+    int h = 0;
+    if (!DecodeFile(path, packed, w, h)) return nullptr;
+    TexturePtr texture = CreateTexture(w, h, packed.data(), filter);
+    if (texture) texture->sourcePath_ = path;
     return texture;
+}
+
+const Texture* RenderDevice::GreyOf(const Texture* texture) {
+    if (texture == nullptr || texture->sourcePath_.empty()) return texture;
+    auto it = greyByFile_.find(texture->sourcePath_);
+    if (it == greyByFile_.end()) {
+        TexturePtr grey;
+        std::vector<uint8_t> px;
+        int w = 0;
+        int h = 0;
+        if (DecodeFile(texture->sourcePath_, px, w, h) && w == texture->Width() && h == texture->Height()) {
+            for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
+                const float l = 0.299f * px[i] + 0.587f * px[i + 1] + 0.114f * px[i + 2];
+                const auto v = static_cast<uint8_t>(l > 255.0f ? 255.0f : l + 0.5f);
+                px[i] = px[i + 1] = px[i + 2] = v;
+            }
+            grey = CreateTexture(w, h, px.data(), texture->Filter());
+        } else {
+            Log::Error("render", "no grey copy of {}: it stays in colour", texture->sourcePath_);
+        }
+        it = greyByFile_.emplace(texture->sourcePath_, std::move(grey)).first;
+    }
+    return it->second ? it->second.get() : texture;
 }
 
 }  // namespace engine

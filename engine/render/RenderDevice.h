@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -74,6 +75,10 @@ public:
     // A texture from an image file (PNG, through SDL_image). Null with an error log when the file is
     // missing or corrupt.
     TexturePtr LoadTexture(const std::string& path, FilterMode filter = FilterMode::Bilinear);
+    // The texture with its texels desaturated (luminance grey, alpha kept), for the UI's grey material:
+    // made once per image file from the file the texture was decoded from; the texture itself when it
+    // came from no file (a text, generated pixels) or the file cannot be read again (logged once).
+    const Texture* GreyOf(const Texture* texture);
 
     // Software renderers accept any size and then fail to allocate; no image of the game comes near this.
     static constexpr int MaxTextureSize = 16384;
@@ -90,7 +95,10 @@ protected:
     virtual bool OnUpdateTexture(Texture& texture, const uint8_t* rgba) = 0;
 
 private:
+    // Decodes an image file into RGBA rows; false with an error line.
+    static bool DecodeFile(const std::string& path, std::vector<uint8_t>& rgba, int& width, int& height);
     RenderStats stats_;
+    std::unordered_map<std::string, TexturePtr> greyByFile_;  // null: the file could not be greyed
     std::optional<Rect> clip_;
     bool inFrame_ = false;
 };

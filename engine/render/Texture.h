@@ -4,6 +4,7 @@
 // pixels only through RenderDevice::UpdateTexture by a sole owner. A texture may outlive its device (it
 // then reads as an empty handle and must not be drawn). Main thread only.
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -23,12 +24,16 @@ public:
     FilterMode Filter() const { return filter_; }
     // The device that created it; drawing it on another device is a programming error.
     const RenderDevice* Device() const { return device_; }
+    // The image file it was decoded from (LoadTexture), else empty.
+    const std::string& SourcePath() const { return sourcePath_; }
 
 protected:
     Texture(const RenderDevice* device, int width, int height, FilterMode filter)
         : device_(device), width_(width), height_(height), filter_(filter) {}
 
 private:
+    friend class RenderDevice;
+    std::string sourcePath_;
     const RenderDevice* device_;
     int width_;
     int height_;

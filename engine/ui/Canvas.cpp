@@ -212,8 +212,9 @@ void Canvas::Rebuild(float outputHeight) {
         const Matrix4x4 toDevice = flip * g->transform()->localToWorldMatrix();
         const Texture* tex = g->mainTexture();
         const UIMaterial& mat = *g->materialForRendering();
-        if (batches_.empty() || batches_.back().texture != tex || batches_.back().clip != clip) {
-            batches_.push_back({tex, clip, static_cast<int>(vertices_.vertices.size()), 0,
+        if (batches_.empty() || batches_.back().texture != tex || batches_.back().clip != clip ||
+            batches_.back().grey != mat.grey()) {
+            batches_.push_back({tex, clip, mat.grey(), static_cast<int>(vertices_.vertices.size()), 0,
                                 static_cast<int>(vertices_.indices.size()), 0});
         }
         Batch& b = batches_.back();
@@ -254,7 +255,7 @@ void Canvas::Draw(RenderDevice& device) {
             device.SetClipRect(b.clip);
             current = b.clip;
         }
-        device.DrawGeometry(b.texture, vertices_.vertices.data() + b.firstVertex, b.vertexCount,
+        device.DrawGeometry(b.grey ? device.GreyOf(b.texture) : b.texture, vertices_.vertices.data() + b.firstVertex, b.vertexCount,
                             vertices_.indices.data() + b.firstIndex, b.indexCount);
     }
     if (current) device.SetClipRect(std::nullopt);

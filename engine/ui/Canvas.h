@@ -85,6 +85,7 @@ private:
     struct Batch {
         const Texture* texture;
         std::optional<Rect> clip;  // device pixels, y down
+        bool grey;                 // drawn with the grey copy of the texture
         int firstVertex, vertexCount, firstIndex, indexCount;
     };
     void Collect();

@@ -1,7 +1,7 @@
 #pragma once
 // UIMaterial: how a graphic is shaded. Two exist: the default one ("UI/Default") and the grey one
-// ("UI/Default-Grey"), which desaturates the graphic's vertex colours (the mesh's colours and tint,
-// not the texels of its texture). Shared, immutable; looked up by name.
+// ("UI/Default-Grey"), which desaturates the graphic's vertex colours (the mesh's colours and tint)
+// and, through the render device's grey copy of a file texture, its texels. Shared, immutable; looked up by name.
 // A graphic with no material of its own uses Default(); code can tell the two apart (`IsDefault`).
 #include <memory>
 #include <string>

@@ -264,6 +264,35 @@ TEST_F(OffscreenDevice, SavePngAndLoadTextureRoundTrip) {
     EXPECT_TRUE(Near(f.At(150, 60), {0, 128, 0, 255})) << f.At(150, 60);
 }
 
+// The grey copy of a file texture: luminance grey with alpha kept, made once per file; a texture
+// from no file stays itself.
+TEST_F(OffscreenDevice, GreyCopyOfAFileTextureDesaturatesItsTexels) {
+    device->BeginFrame(Color::black());
+    DrawRect({0, 0, 100, 120}, Color::red());
+    DrawRect({100, 0, 100, 120}, Color::green());
+    device->EndFrame();
+    const std::string path = ScratchPath("colours.png");
+    ASSERT_TRUE(device->SavePng(path));
+    auto tex = device->LoadTexture(path, FilterMode::Point);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->SourcePath(), path);
+    const Texture* grey = device->GreyOf(tex.get());
+    ASSERT_NE(grey, nullptr);
+    EXPECT_NE(grey, tex.get());
+    EXPECT_EQ(device->GreyOf(tex.get()), grey);  // made once
+    device->BeginFrame(Color::blue());
+    DrawRect({0, 0, W, H}, Color::white(), grey);
+    device->EndFrame();
+    const Frame f = Read();
+    EXPECT_TRUE(Near(f.At(50, 60), {76, 76, 76, 255})) << f.At(50, 60);     // 0.299 of red
+    EXPECT_TRUE(Near(f.At(150, 60), {150, 150, 150, 255})) << f.At(150, 60);  // 0.587 of green
+
+    const uint8_t px[4] = {255, 0, 0, 255};
+    auto made = device->CreateTexture(1, 1, px);
+    EXPECT_EQ(device->GreyOf(made.get()), made.get());
+    EXPECT_EQ(device->GreyOf(nullptr), nullptr);
+}
+
 TEST_F(OffscreenDevice, BadTexturesLogAndReturnNull) {
     testing_support::ExpectErrors guard;
     EXPECT_EQ(device->LoadTexture(ScratchPath("does-not-exist.png")), nullptr);
