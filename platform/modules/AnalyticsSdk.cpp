@@ -103,8 +103,10 @@ void JsonLinesAnalyticsSdk::Event(const std::string& name, const AnalyticsValues
     auto line = Line("event");
     line.Set("name", name);
     engine::json::JsonValue map = engine::json::JsonValue::MakeObject();
-    for (const auto& [key, value] : events.back().values)
-        std::visit([&map, &key](const auto& v) { map.Set(key, engine::json::JsonValue(v)); }, value);
+    for (const auto& entry : events.back().values) {
+        const auto& key = entry.first;  // a plain name: clang 14 cannot capture a structured binding
+        std::visit([&map, &key](const auto& v) { map.Set(key, engine::json::JsonValue(v)); }, entry.second);
+    }
     line.Set("values", std::move(map));
     Append(engine::json::Write(line));
 }
