@@ -45,37 +45,10 @@ public:
     virtual void undo() {}
 };
 
-class EndGameEventState : public GameEventState {
-public:
-    void win() override {}
-    void over_nextLevel() override {}
-    void draw() override {}
-    void over_restart() override {}
-    void leaveWhilePlaying() override {}
-    void over_close() override {}
-    void lose() override {}
-    void over_ad() override {}
-    void firstStep() override {}
-    void hint() override {}
-    void restart() override {}
-    void undo() override {}
-};
+// Both states answer every event with the base's nothing.
+class EndGameEventState : public GameEventState {};
 
-class LocalGameEventState : public GameEventState {
-public:
-    void win() override {}
-    void over_nextLevel() override {}
-    void draw() override {}
-    void over_restart() override {}
-    void leaveWhilePlaying() override {}
-    void over_close() override {}
-    void lose() override {}
-    void over_ad() override {}
-    void firstStep() override {}
-    void hint() override {}
-    void restart() override {}
-    void undo() override {}
-};
+class LocalGameEventState : public GameEventState {};
 
 }  // namespace UI
 

@@ -153,6 +153,7 @@ FocusItem* FocusItem::Get(FocusDirType dir, const FocusList* list) {
         ReleaseFirst();
         return n;
     }
+    if (FocusItem* n = Listed(d)) return n;
     FocusItem* found = Search(DirVector(dir), *list);
     ReleaseFirst();
     return found ? found : this;
@@ -224,27 +225,14 @@ void FocusItem::OnLostFocuse() {
 
 // ---- Variants ----
 
-FocusItem* FocusItemMulti::Get(FocusDirType dir, const FocusList* list) {
-    if (!list) return this;
-    const int d = static_cast<int>(dir);
-    if (d < 0 || d > 3) {
-        ReleaseFirst();
-        return this;
-    }
-    if (Blocked(dir)) return this;
-    if (FocusItem* n = Explicit(dir)) {
-        ReleaseFirst();
-        return n;
-    }
+FocusItem* FocusItemMulti::Listed(int d) {
     const FocusList* several[] = {&Lefts, &Rights, &Ups, &Downs};
-    if (const FocusList& many = *several[d]; !many.empty()) {
-        ReleaseFirst();
-        for (const auto& r : many)
-            if (FocusItem* i = r.get(); i && i->IsActive()) return i;
-    }
-    FocusItem* found = Search(DirVector(dir), *list);
+    const FocusList& many = *several[d];
+    if (many.empty()) return nullptr;
     ReleaseFirst();
-    return found ? found : this;
+    for (const auto& r : many)
+        if (FocusItem* i = r.get(); i && i->IsActive()) return i;
+    return nullptr;  // none active: the search decides
 }
 
 FocusItem* FocusItemWithExcept::Get(FocusDirType dir, const FocusList* list) {

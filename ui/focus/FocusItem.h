@@ -91,6 +91,8 @@ public:
 protected:
     bool Blocked(FocusDirType dir) const;
     FocusItem* Explicit(FocusDirType dir) const;
+    // Neighbours the item lists itself for direction `d` (0..3), tried before the search; null: none.
+    virtual FocusItem* Listed(int /*d*/) { return nullptr; }
     // The base search's scoring of `candidate` from `origin` along `dir`; false when it is skipped.
     bool Score(FocusItem& candidate, engine::Vector3 origin, engine::Vector3 dir, float& score) const;
     static void SendClick(engine::GameObject* go);
@@ -106,7 +108,9 @@ private:
 class FocusItemMulti : public FocusItem {
 public:
     FocusList Lefts, Rights, Ups, Downs;
-    FocusItem* Get(FocusDirType dir, const FocusList* list) override;
+
+protected:
+    FocusItem* Listed(int d) override;
 };
 
 class FocusItemWithExcept : public FocusItem {
