@@ -10,7 +10,6 @@
 // Box2D makes no contacts between two kinematic bodies, so its variant makes the enemies and the
 // player dynamic (no gravity, still sensors) to find the same pairs as ours.
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
 #include <filesystem>
 #include <memory>
@@ -28,6 +27,7 @@
 #include "battle/player/BulletPool.h"
 #include "battle/player/PlayerWeaponTypes.h"
 #include "bench/AllocationCounter.h"
+#include "bench/Box2DSensors.h"
 #include "bench/Profile.h"
 #include "data/tables/BossData.h"
 #include "engine/assets/AssetTypes.h"
@@ -326,24 +326,10 @@ void BM_BossFightPhysics_Box2D_DynamicEnemiesAndPlayer(benchmark::State& state) 
         bd.linearVelocity.Set(s.velocity.x, s.velocity.y);
         bd.gravityScale = 0.0f;
         b2Body* body = world->CreateBody(&bd);
-        b2PolygonShape poly;
-        b2CircleShape circle;
-        b2FixtureDef fd;
-        if (s.box) {
-            poly.SetAsBox(s.size.x * 0.5f, s.size.y * 0.5f);
-            fd.shape = &poly;
-        } else {
-            circle.m_radius = s.size.x;
-            fd.shape = &circle;
-        }
-        fd.isSensor = true;
-        fd.density = 1.0f;
-        fd.filter.categoryBits = static_cast<uint16>(1u << s.group);
         uint16 mask = 0;
         for (int g = 0; g <= Player; ++g)
             if (Meets(s.group, Group(g))) mask = static_cast<uint16>(mask | (1u << g));
-        fd.filter.maskBits = mask;
-        if (body->CreateFixture(&fd) == nullptr) {
+        if (!bench::AddSensor(body, s.box, s.size.x, s.size.y, s.group, mask)) {
             state.SkipWithError("Box2D CreateFixture failed");
             return;
         }

@@ -7,12 +7,12 @@
 // events there; the second Box2D variant makes the enemies dynamic (no gravity, still sensors) so
 // that Box2D finds the same bullet-enemy contacts as ours.
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "bench/Box2DSensors.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
 
 namespace {
@@ -142,24 +142,10 @@ void RunBox2D(benchmark::State& state, bool dynamicEnemies) {
         bd.linearVelocity.Set(0.0f, s.vy);
         bd.gravityScale = 0.0f;
         b2Body* body = world->CreateBody(&bd);
-        b2PolygonShape poly;
-        b2CircleShape circle;
-        b2FixtureDef fd;
-        if (s.box) {
-            poly.SetAsBox(s.sizeX * 0.5f, s.sizeY * 0.5f);
-            fd.shape = &poly;
-        } else {
-            circle.m_radius = s.sizeX;
-            fd.shape = &circle;
-        }
-        fd.isSensor = true;
-        fd.density = 1.0f;
-        fd.filter.categoryBits = static_cast<uint16>(1u << s.group);
         uint16 mask = 0;
         for (int g = 0; g <= Player; ++g)
             if (Meets(s.group, Group(g))) mask = static_cast<uint16>(mask | (1u << g));
-        fd.filter.maskBits = mask;
-        if (body->CreateFixture(&fd) == nullptr) {
+        if (!bench::AddSensor(body, s.box, s.sizeX, s.sizeY, s.group, mask)) {
             state.SkipWithError("Box2D CreateFixture failed");
             return;
         }
