@@ -62,15 +62,7 @@ protected:
         return true;
     }
     void Picture(const std::string& name) {
-        const std::string file = (dir / (name + ".png")).string();
-        tw->world->Service<engine::RenderSystem>().RequestScreenshot(file);
-        Frames(1);
-        ASSERT_TRUE(std::filesystem::exists(file));
-        if (const char* out = std::getenv("SKY_META_PICTURES")) {
-            std::filesystem::create_directories(out);
-            std::filesystem::copy_file(file, std::filesystem::path(out) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        ASSERT_TRUE(TakePicture(name, "SKY_META_PICTURES"));
     }
 
     std::unique_ptr<engine::SdlRenderDevice> device;

@@ -30,15 +30,7 @@ protected:
     // Writes the current frame as `name`.png; the pixel at the screen's centre and the one at (x, y)
     // (fractions of the screen, y down) must differ from the home screen's.
     void Picture(const std::string& name) {
-        const std::string file = (dir / (name + ".png")).string();
-        tw->world->Service<engine::RenderSystem>().RequestScreenshot(file);
-        Frames(1);
-        ASSERT_TRUE(std::filesystem::exists(file));
-        if (const char* out = std::getenv("SKY_META_PICTURES")) {
-            std::filesystem::create_directories(out);
-            std::filesystem::copy_file(file, std::filesystem::path(out) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        ASSERT_TRUE(TakePicture(name, "SKY_META_PICTURES"));
     }
     std::vector<uint32_t> Pixels() {
         std::vector<uint32_t> px;

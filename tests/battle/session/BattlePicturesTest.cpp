@@ -42,15 +42,7 @@ protected:
     // Writes the current frame as `name`.png and returns the share of its pixels that differ from
     // `under`, an earlier picture's.
     double Picture(const std::string& name, const std::vector<uint32_t>& under) {
-        const std::string file = (dir / (name + ".png")).string();
-        tw->world->Service<engine::RenderSystem>().RequestScreenshot(file);
-        Frames(1);
-        EXPECT_TRUE(std::filesystem::exists(file)) << name;
-        if (const char* out = std::getenv("SKY_BATTLE_PICTURES")) {
-            std::filesystem::create_directories(out);
-            std::filesystem::copy_file(file, std::filesystem::path(out) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        EXPECT_TRUE(TakePicture(name, "SKY_BATTLE_PICTURES")) << name;
         const std::vector<uint32_t> now = Pixels();
         if (now.size() != under.size() || now.empty()) return 0;
         size_t changed = 0;

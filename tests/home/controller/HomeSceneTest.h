@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +141,20 @@ protected:
         CloseDialogs();  // a new highest level opens the new-plane dialog
     }
     // Escape (the back key) until the home screen is free again.
+    // Writes the next frame to `name`.png in the test's folder, and a copy into the folder the
+    // environment variable `keepIn` names, when set, for looking at; false when no picture was written.
+    bool TakePicture(const std::string& name, const char* keepIn) {
+        const std::filesystem::path file = dir / (name + ".png");
+        tw->world->Service<engine::RenderSystem>().RequestScreenshot(file.string());
+        Frames(1);
+        if (!std::filesystem::exists(file)) return false;
+        if (const char* out = std::getenv(keepIn)) {
+            std::filesystem::create_directories(out);
+            std::filesystem::copy_file(file, std::filesystem::path(out) / file.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        return true;
+    }
     void CloseDialogs() {
         for (int i = 0; i < 5 && HomeController::IsDialogShowed(); ++i) {
             input.BeginFrame();
