@@ -1,4 +1,5 @@
-// JSON parse and print of a ~1 MB generated document: our parser beside nlohmann-json and RapidJSON.
+// JSON parse of five generated documents (bench/JsonBenchDocs.h) and print of the ~1 MB one: our parser
+// beside RapidJSON and nlohmann-json.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -9,74 +10,68 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/JsonBenchDocs.h"
+#include "bench/Profile.h"
 #include "engine/json/Json.h"
 
 namespace json = engine::json;
 
 namespace {
 
-// Records shaped like game data: numbers of every kind, short and non-ASCII strings, nesting.
-const std::string& Document() {
-    static const std::string text = [] {
-        json::JsonWriter w;
-        w.ArrayStart();
-        uint32_t seed = 12345;
-        auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
-        for (int i = 0; w.str().size() < 1'000'000; ++i) {
-            w.ObjectStart();
-            w.PropertyName("id").Int(i);
-            w.PropertyName("name").String("plane-" + std::to_string(i));
-            w.PropertyName("title").String("\xE9\xA3\x9E\xE6\x9C\xBA \"No. " + std::to_string(i % 40) + "\"\n");
-            w.PropertyName("level").Int(static_cast<int64_t>(next() % 50));
-            w.PropertyName("price").NumberText("9.90");
-            w.PropertyName("speed").Double(static_cast<double>(next() % 100000) / 997.0);
-            w.PropertyName("coins").Int(static_cast<int64_t>(next()) * 100003);
-            w.PropertyName("owned").Bool(next() % 2 == 0);
-            w.PropertyName("boost").Null();
-            w.PropertyName("pos").ObjectStart().PropertyName("x").Double(i * 0.25).PropertyName("y").Double(-i * 1.5e-3).ObjectEnd();
-            w.PropertyName("tags").ArrayStart().String("air").String("fast").Int(i % 7).ArrayEnd();
-            w.ObjectEnd();
+template <class ParseFn>
+void ParseLoop(benchmark::State& state, const std::string& doc, ParseFn parse) {
+    SKY_PROFILE_START();
+    for (auto _ : state) {
+        if (!parse(doc)) {
+            state.SkipWithError("parse failed");
+            break;
         }
-        w.ArrayEnd();
-        return w.Take();
-    }();
-    return text;
-}
-
-void BM_Parse_Engine(benchmark::State& state) {
-    const std::string& doc = Document();
-    for (auto _ : state) {
-        auto v = json::Parse(doc);
-        if (!v) state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(v);
     }
+    SKY_PROFILE_STOP();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));
 }
-BENCHMARK(BM_Parse_Engine)->Unit(benchmark::kMillisecond);
 
-void BM_Parse_Nlohmann(benchmark::State& state) {
-    const std::string& doc = Document();
-    for (auto _ : state) {
-        auto v = nlohmann::json::parse(doc, nullptr, false);
-        if (v.is_discarded()) state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(v);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));
+bool ParseEngine(const std::string& doc) {
+    auto v = json::Parse(doc);
+    benchmark::DoNotOptimize(v);
+    return v.has_value();
 }
-BENCHMARK(BM_Parse_Nlohmann)->Unit(benchmark::kMillisecond);
 
-void BM_Parse_RapidJSON(benchmark::State& state) {
-    const std::string& doc = Document();
-    for (auto _ : state) {
-        rapidjson::Document d;
-        // Full precision, as ours and nlohmann's are; validated UTF-8, as ours is.
-        d.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag>(doc.c_str(), doc.size());
-        if (d.HasParseError()) state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(d);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));
+bool ParseNlohmann(const std::string& doc) {
+    auto v = nlohmann::json::parse(doc, nullptr, false);
+    benchmark::DoNotOptimize(v);
+    return !v.is_discarded();
 }
-BENCHMARK(BM_Parse_RapidJSON)->Unit(benchmark::kMillisecond);
+
+bool ParseRapidJson(const std::string& doc) {
+    rapidjson::Document d;
+    // Full precision, as ours and nlohmann's are; validated UTF-8, as ours is.
+    d.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag>(doc.c_str(), doc.size());
+    benchmark::DoNotOptimize(d);
+    return !d.HasParseError();
+}
+
+// Per document, ours and the peers one after the other, so that their ratios come from the same load.
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const bench_json::Doc& doc : bench_json::kDocs) {
+        const auto unit = doc.text == &bench_json::PlayerRecord ? benchmark::kMicrosecond : benchmark::kMillisecond;
+        struct Peer {
+            const char* name;
+            bool (*parse)(const std::string&);
+        };
+        for (const Peer peer : {Peer{"BM_Parse_Engine/", &ParseEngine}, Peer{"BM_Parse_RapidJSON/", &ParseRapidJson},
+                                Peer{"BM_Parse_Nlohmann/", &ParseNlohmann}}) {
+            benchmark::RegisterBenchmark((std::string(peer.name) + doc.name).c_str(),
+                                         [text = doc.text, parse = peer.parse](benchmark::State& state) {
+                                             ParseLoop(state, text(), parse);
+                                         })
+                ->Unit(unit);
+        }
+    }
+    return true;
+}();
+
+const std::string& Document() { return bench_json::Records(); }
 
 // Tokens only: what a model built on the reader pays before building anything.
 void BM_Tokens_Engine(benchmark::State& state) {
