@@ -78,6 +78,12 @@ void InputState::SetMouseButton(int button, bool down, Vector2 position) {
     SetKey(key, down);
 }
 
+void InputState::TakeKey(KeyCode key) {
+    const int i = static_cast<int>(key);
+    if (i <= 0 || i >= KeyCodeCount) return;
+    keys_[i] &= static_cast<std::uint8_t>(~(kDown | kUp));
+}
+
 void InputState::ReleaseAll() {
     for (std::uint8_t& f : keys_) {
         if (f & kHeld) f = static_cast<std::uint8_t>((f & kDown) | kUp);

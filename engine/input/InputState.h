@@ -54,6 +54,10 @@ public:
     void AddText(std::string_view utf8) { inputString_.append(utf8); }
     // Every held key and button goes up now (focus lost, device unplugged).
     void ReleaseAll();
+    // Something in front of the game (an ad over the screen) took this frame's press or release of
+    // `key`: GetKeyDown and GetKeyUp answer false for the rest of the frame. A held key stays held,
+    // and a release held back for the next frame still comes then.
+    void TakeKey(KeyCode key);
     void RequestQuit() { quitRequested_ = true; }
     // The frame loop writes a PNG of the frame to `path` once the frame is drawn.
     void RequestScreenshot(std::string path) { screenshotRequest_ = std::move(path); }

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics2d/Physics2DSystem.h"
 #include "engine/device/DesktopNativePlugin.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -96,7 +97,21 @@ bool DesktopAdsView::ParseRect(const std::string& text, float out[4]) {
     return p == last;
 }
 
-void DesktopAdsView::Awake() { Build(); }
+void DesktopAdsView::Awake() {
+    Build();
+    // Ahead of the UI's pointer hook (-100) and of every Update, after the sources' input poll.
+    if ((hookedWorld_ = engine::World::Current()))
+        hook_ = hookedWorld_->AddHook(engine::FramePhase::Pointer, [this] { TakeBackKey(); }, -200);
+}
+
+void DesktopAdsView::TakeBackKey() {
+    engine::InputState* input = engine::Input::Installed();
+    engine::DesktopNativePlugin* plugin = StandIn();
+    if (!input || !plugin || !plugin->ad()) return;
+    const bool released = input->GetKeyUp(engine::KeyCode::Escape);
+    input->TakeKey(engine::KeyCode::Escape);
+    if (released) plugin->CloseAd();
+}
 
 void DesktopAdsView::Build() {
     GameObject* root = gameObject();
@@ -157,6 +172,8 @@ void DesktopAdsView::Build() {
 
 void DesktopAdsView::OnDestroy() {
     engine::World* world = engine::World::Current();
+    if (hookedWorld_ && hookedWorld_ == world) hookedWorld_->RemoveHook(hook_);
+    hookedWorld_ = nullptr;
     if (!world || !fullScreen_ || !fullScreen_->activeSelf()) return;
     if (auto* physics = world->FindService<engine::Physics2DSystem>()) physics->SetPointerCovered(false);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // DesktopAdsView: the desktop stand-in's ads drawn over the game, as the phone's ad SDK would show
 // them: a rewarded video or interstitial covers the screen (blocking the game's input) with its kind,
-// the seconds left, a progress bar and a close button; the banner is a strip at the bottom; native
+// the seconds left, a progress bar and a close button, and it takes the back key (which closes it as
+// the close button does), so the game's screens below never see that key; the banner is a strip at the bottom; native
 // and floating ads are boxes at the screen fractions the game sent. It reads the stand-in's state
 // every frame and draws nothing while another plug-in is installed.
 //
@@ -17,6 +18,7 @@ class DesktopNativePlugin;
 class GameObject;
 class Image;
 class Text;
+class World;
 }  // namespace engine
 
 namespace GameClient {
@@ -50,9 +52,13 @@ protected:
 private:
     void Build();
     void ShowBox(engine::GameObject* box, const std::string& rect, std::string& shown);
+    // Before the UI's and the screens' turn in the frame.
+    void TakeBackKey();
     engine::Ref<engine::GameObject> fullScreen_, close_, banner_, native_, float_;
     engine::Ref<engine::Text> title_, countdown_;
     engine::Ref<engine::Image> progress_;
+    int hook_ = -1;
+    engine::World* hookedWorld_ = nullptr;
     int shownSeconds_ = -1;
     int shownKind_ = -1;
     std::string nativeShown_, floatShown_;

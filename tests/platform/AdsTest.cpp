@@ -1,7 +1,8 @@
 // The ads: the corner text of native and floating ads, each ad kind through the scripted plug-in,
 // and the desktop stand-in's placeholder in the home scene booted from its data: a rewarded video
 // from the home screen's diamond button covers the game, pays when it finishes and pays nothing
-// when closed early, with the music paused and resumed around it.
+// when closed early, with the music paused and resumed around it; the back key pressed over an ad
+// goes to the ad, never to the dialog below it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIModule.h"
 #include "foundation/localization/LocalizedUtil.h"
+#include "home/boosts/SpeedX2Controller.h"
+#include "home/boosts/SpeedX2Dialog.h"
 #include "platform/modules/AdsModule.h"
 #include "platform/modules/AnalyticsSdk.h"
 #include "platform/native/DesktopAdsView.h"
@@ -158,6 +161,21 @@ protected:
         PointerAt(c, true);
         PointerAt(c, false);
     }
+    void BackKey() {
+        input.BeginFrame();
+        input.SetKey(engine::KeyCode::Escape, true);
+        Step();
+        input.BeginFrame();
+        input.SetKey(engine::KeyCode::Escape, false);
+        Step();
+    }
+    static SpeedX2Dialog* OpenSpeedDialog() {
+        SpeedX2Dialog* found = nullptr;
+        engine::World::Current()->ForEachObject([&found](engine::GameObject* go) {
+            if (auto* d = go->GetComponent<SpeedX2Dialog>(); d && d->isActiveAndEnabled()) found = d;
+        });
+        return found;
+    }
     DesktopAdsView* View() {
         GameClient::Client* c = GameClient::Client::Ins();
         return c ? DesktopAdsView::Ensure(c->gameObject()) : nullptr;
@@ -262,6 +280,34 @@ TEST_F(AdsPlaceholderTest, TheBannerShowsWhileAFeatureDialogAsksForIt) {
     Vorlash::Utils::ShowBanner(false);
     Frames(1);
     EXPECT_FALSE(View()->banner()->activeInHierarchy());
+}
+
+// The back key over a video shown from a dialog: the ad takes it and closes as its close button
+// does (nothing paid); the dialog below stays open, and the next back key closes it as usual.
+TEST_F(AdsPlaceholderTest, TheBackKeyOverAnAdClosesTheAdAndNeverTheDialogBelow) {
+    GameData::Ins()->SpeedX2Help = true;  // not the first opening, whose button is free
+    HomeController::Ins()->ShowSpeedX2Dialog();
+    Seconds(0.5);
+    SpeedX2Dialog* dialog = OpenSpeedDialog();
+    ASSERT_NE(dialog, nullptr);
+    TapCentre(dialog->transform()->Find("Panel/Video")->gameObject());
+    Frames(2);
+    ASSERT_TRUE(standIn->ad().has_value());
+    ASSERT_TRUE(View()->fullScreen()->activeInHierarchy());
+
+    BackKey();
+    Frames(2);
+    EXPECT_FALSE(standIn->ad().has_value()) << "the ad took the back key";
+    EXPECT_FALSE(View()->fullScreen()->activeInHierarchy());
+    EXPECT_EQ(ToastText(), LocalizedUtil::t("Watch_Ad_Not_Complete"));
+    EXPECT_FALSE(SpeedX2Controller::Ins()->IsSpeedX2()) << "a video cut short pays nothing";
+    EXPECT_TRUE(HomeController::IsDialogShowed()) << "the dialog below never saw the key";
+    EXPECT_EQ(OpenSpeedDialog(), dialog);
+    EXPECT_EQ(musicResumed, 1);
+
+    BackKey();
+    Seconds(0.5);
+    EXPECT_FALSE(HomeController::IsDialogShowed()) << "without an ad the back key closes the dialog";
 }
 
 }  // namespace

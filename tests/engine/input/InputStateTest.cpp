@@ -97,6 +97,42 @@ TEST(InputStateKeys, ReleaseAllLetsEveryHeldKeyUp) {
     ExpectSeen(s, KeyCode::LeftArrow, {false, false, false}, 3);
 }
 
+// A key taken by something in front of the game: neither its press nor its release is seen in that
+// frame, it stays held, other keys are untouched, and a release held back still comes next frame.
+TEST(InputStateKeys, ATakenKeyIsUnseenForItsFrameOnly) {
+    InputState s;
+    Frame(s, [](InputState& st) {
+        st.SetKey(KeyCode::Escape, true);
+        st.SetKey(KeyCode::Return, true);
+        st.TakeKey(KeyCode::Escape);
+    });
+    ExpectSeen(s, KeyCode::Escape, {false, true, false}, 1);
+    ExpectSeen(s, KeyCode::Return, {true, true, false}, 1);
+    Frame(s, [](InputState& st) {
+        st.SetKey(KeyCode::Escape, false);
+        st.TakeKey(KeyCode::Escape);
+    });
+    ExpectSeen(s, KeyCode::Escape, {false, false, false}, 2);
+    EXPECT_TRUE(s.anyKey()) << "Return is still held";
+
+    // A tap within one frame, taken in its first frame: the release comes in the next one.
+    Frame(s, [](InputState& st) {
+        st.SetKey(KeyCode::Escape, true);
+        st.SetKey(KeyCode::Escape, false);
+        st.TakeKey(KeyCode::Escape);
+    });
+    ExpectSeen(s, KeyCode::Escape, {false, true, false}, 3);
+    Frame(s);
+    ExpectSeen(s, KeyCode::Escape, {false, false, true}, 4);
+    // Taking a key nobody pressed, or no key at all, changes nothing.
+    Frame(s, [](InputState& st) {
+        st.TakeKey(KeyCode::Space);
+        st.TakeKey(KeyCode::None);
+    });
+    ExpectSeen(s, KeyCode::Space, {false, false, false}, 5);
+    ExpectSeen(s, KeyCode::Return, {false, true, false}, 5);
+}
+
 TEST(InputStateKeys, MouseButtonsAreKeys) {
     InputState s;
     Frame(s, [](InputState& st) { st.SetMouseButton(1, true, {5, 5}); });
