@@ -90,7 +90,7 @@ void BM_Parse_RapidJson(benchmark::State& state) {
     const std::string& doc = Document();
     for (auto _ : state) {
         rapidjson::Document d;
-        d.Parse(doc.c_str(), doc.size());
+        d.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag>(doc.c_str(), doc.size());
         if (d.HasParseError()) state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(d);
     }

@@ -104,6 +104,7 @@ public:
 
 private:
     friend class JToken;
+    friend class ModelParser;
     JArrayPtr Self() const;
     void CheckIndex(long long index, long long limit) const;
 

@@ -9,9 +9,6 @@ namespace QuibPlugin::Data::Json {
 
 namespace {
 
-// Objects up to this size are searched in order; larger ones keep a name index.
-constexpr size_t kIndexFrom = 12;
-
 std::string IndexName(int index) {
     char buf[16];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, index);
@@ -25,10 +22,7 @@ JObjectPtr JObject::Self() const {
 }
 
 long JObject::Find(std::string_view name) const {
-    if (!index_.empty()) {
-        auto it = index_.find(name);
-        return it == index_.end() ? -1 : static_cast<long>(it->second);
-    }
+    if (index_.Active()) return index_.Find(members_.data(), name);
     for (size_t i = 0; i < members_.size(); ++i) {
         if (members_[i].first == name) return static_cast<long>(i);
     }
@@ -36,10 +30,8 @@ long JObject::Find(std::string_view name) const {
 }
 
 void JObject::Reindex() {
-    index_.clear();
-    if (members_.size() < kIndexFrom) return;
-    index_.reserve(members_.size());
-    for (size_t i = 0; i < members_.size(); ++i) index_.emplace(members_[i].first, i);
+    index_.Reset();
+    if (members_.size() >= kIndexFrom) index_.Build(members_.data(), members_.size());
 }
 
 JTokenPtr JObject::Item(std::string_view name) const {
@@ -59,8 +51,8 @@ void JObject::Set(std::string_view name, JTokenArg value) {
         return;
     }
     members_.emplace_back(std::string(name), std::move(token));
-    if (!index_.empty()) {
-        index_.emplace(members_.back().first, members_.size() - 1);
+    if (index_.Active()) {
+        index_.Add(members_.data(), members_.size());
     } else if (members_.size() >= kIndexFrom) {
         Reindex();
     }
@@ -79,13 +71,13 @@ bool JObject::Remove(std::string_view name) {
     const long i = Find(name);
     if (i < 0) return false;
     members_.erase(members_.begin() + i);
-    if (!index_.empty()) Reindex();
+    if (index_.Active()) Reindex();
     return true;
 }
 
 void JObject::Clear() {
     members_.clear();
-    index_.clear();
+    index_.Reset();
 }
 
 void JObject::Write(JsonTextWriter& writer) const {

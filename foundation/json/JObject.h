@@ -4,14 +4,13 @@
 // decides what is written, so a token shared under two names is still written under each. Reading a
 // missing name gives a new JNone of that name, never stored. Owned like every token (shared); main
 // thread only; do not change an object while iterating it.
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "foundation/json/JToken.h"
+#include "foundation/json/NameIndex.h"
 
 namespace QuibPlugin::Data::Json {
 
@@ -57,17 +56,16 @@ public:
     static JObjectPtr OptParse(const char* json);
 
 private:
+    friend class ModelParser;
+    // Objects up to this size are searched in order; larger ones keep a name index.
+    static constexpr size_t kIndexFrom = 12;
     JObjectPtr Self() const;
     long Find(std::string_view name) const;
     void Reindex();
 
     std::vector<Member> members_;
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-    };
-    // Name -> position, kept only for objects with many members (small ones search the list).
-    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;
+    // Kept only for objects with many members (small ones search the list).
+    NameIndex index_;
 };
 
 }  // namespace QuibPlugin::Data::Json

@@ -11,6 +11,7 @@
 #include "foundation/json/JObject.h"
 #include "foundation/json/JValue.h"
 #include "foundation/json/JsonTextWriter.h"
+#include "foundation/json/ModelParser.h"
 
 namespace QuibPlugin::Data::Json {
 
@@ -103,13 +104,6 @@ std::string JToken::DemangledName(const std::type_info& type) {
 
 namespace {
 
-bool IsBlank(std::string_view text) {
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
-    }
-    return true;
-}
-
 [[noreturn]] void Malformed(const ej::JsonReader& reader) { throw JsonException(reader.error().Describe()); }
 
 ej::Token Next(ej::JsonReader& reader) {
@@ -184,15 +178,7 @@ JTokenPtr JToken::ParseToken(ej::JsonReader& reader) {
     }
 }
 
-JTokenPtr JToken::Parse(std::string_view json) {
-    if (IsBlank(json)) return nullptr;
-    ej::JsonReader reader(json, 512, ej::ReadOptions{.comments = true, .singleQuotes = true});
-    const ej::Token first = Next(reader);
-    if (first != ej::Token::ObjectStart && first != ej::Token::ArrayStart) {
-        throw JsonException("Input doesn't evaluate to proper JSON text");
-    }
-    return ParseToken(reader);
-}
+JTokenPtr JToken::Parse(std::string_view json) { return ModelParser::Parse(json); }
 
 JTokenPtr JToken::OptParse(std::string_view json, JTokenPtr def) {
     try {

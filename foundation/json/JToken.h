@@ -187,6 +187,7 @@ protected:
 
 private:
     friend class JObject;
+    friend class ModelParser;
     static JTokenPtr MakeArray(std::vector<JTokenPtr> items);
     static std::string DemangledName(const std::type_info& type);
 
