@@ -5,11 +5,18 @@
 // BM_BossFight is one whole frame as the game runs it (update, routines, tweens, physics with
 // trigger contacts, culling and drawing into a null device) with the allocations per frame as a
 // counter: 0 once the bullet pools hold the fight's peak; a new peak still instantiates bullets.
+// BM_BossFight_UpdatePhysics runs the same frames but times everything except the render phase.
+// The boss's weapon list swings between a few dozen and several hundred bullets out; both measure
+// the same seven seconds of the fight (a fixed frame count, so a slower machine does not measure
+// other frames), chosen where about 350 boss bullets and 1,000 colliders are out. The pools have
+// held the fight's peak (about 850 boss bullets) by then.
 // BM_BossFightPhysics_* step the same scene's colliders (a snapshot of shapes, positions and
 // velocities taken from the running fight) in our PhysicsWorld2D and in Box2D 2.4 side by side.
 // Box2D makes no contacts between two kinematic bodies, so its variant makes the enemies and the
 // player dynamic (no gravity, still sensors) to find the same pairs as ours.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <memory>
@@ -169,15 +176,36 @@ struct Fight {
     }
 };
 
-void BM_BossFight(benchmark::State& state) {
+constexpr int kWarmFrames = 60 * 179;
+constexpr int kMeasuredFrames = 60 * 7;
+
+// Times a frame without its render phase: marks taken by hooks at both ends of that phase.
+struct RenderPhaseClock {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point renderStart, renderEnd;
+    void Install(engine::World& world) {
+        world.AddHook(engine::FramePhase::Render, [this] { renderStart = Clock::now(); }, -1000000);
+        world.AddHook(engine::FramePhase::Render, [this] { renderEnd = Clock::now(); }, 1000000);
+    }
+};
+
+void RunBossFight(benchmark::State& state, bool withoutRender) {
     Fight f;
     if (!f.Build(state)) return;
-    for (int i = 0; i < 60 * 180; ++i) f.world->Frame();  // three minutes: the pools hold the fight's peak
+    RenderPhaseClock marks;
+    marks.Install(*f.world);
+    for (int i = 0; i < kWarmFrames; ++i) f.world->Frame();
     const long before = bench_support::Allocations();
     long frames = 0, bossBullets = 0, colliders = 0;
+    double renderSeconds = 0;
     SKY_PROFILE_START();
     for (auto _ : state) {
+        const auto start = RenderPhaseClock::Clock::now();
         f.world->Frame();
+        const auto end = RenderPhaseClock::Clock::now();
+        const double render = std::chrono::duration<double>(marks.renderEnd - marks.renderStart).count();
+        renderSeconds += render;
+        if (withoutRender) state.SetIterationTime(std::chrono::duration<double>(end - start).count() - render);
         ++frames;
         bossBullets += f.BossBullets();
         colliders += engine::Physics2D::System().physics().Stats().colliders;
@@ -188,8 +216,12 @@ void BM_BossFight(benchmark::State& state) {
     state.counters["boss bullets"] = static_cast<double>(bossBullets) / n;
     state.counters["colliders"] = static_cast<double>(colliders) / n;
     state.counters["pairs"] = engine::Physics2D::System().physics().Stats().testedPairs;
+    state.counters["render us"] = renderSeconds * 1e6 / n;
 }
-BENCHMARK(BM_BossFight)->Unit(benchmark::kMicrosecond);
+void BM_BossFight(benchmark::State& state) { RunBossFight(state, false); }
+void BM_BossFight_UpdatePhysics(benchmark::State& state) { RunBossFight(state, true); }
+BENCHMARK(BM_BossFight)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
+BENCHMARK(BM_BossFight_UpdatePhysics)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames)->UseManualTime();
 
 // ---- The same scene's colliders, stepped by a physics world alone ----
 
