@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-# The debug overlay's test screen templates (resources/UI/Test): the menu and the mesh effects screen.
+# The debug overlay's test screen templates (resources/UI/Test): the menu, the mesh effects screen and the
+# screens of the framework's test components (screen stack, pool, quad mask, canvas and masks), with
+# the templates they open, and their labels' texts in the three text tables.
 import json, os, sys
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 def rect(anchor=(0.5,0.5), size=(100,100), pos=(0,0), pivot=(0.5,0.5)):
@@ -25,10 +27,17 @@ def write(path, body):
     full=os.path.join(ROOT,path+".json"); os.makedirs(os.path.dirname(full),exist_ok=True)
     with open(full,"w",encoding="utf-8") as f: json.dump({"template":body},f,ensure_ascii=False,indent=1); f.write("\n")
 
-menu = node("DebugMenu",[stretch(),{"type":"DebugMenu"}],[panel((900,700),[
+def opener(name, y, text, key, path, method="Open"):
+    return button(name,rect(size=(640,120),pos=(0,y)),"Sprites/UI/ButtonBlue",
+                  {"target":"","type":"DebugMenu","method":method,"argument":path},text,key)
+menu = node("DebugMenu",[stretch(),{"type":"DebugMenu"}],[panel((900,1120),[
     label("Title","Test screens","TestScreens_Title",56,rect(anchor=(0.5,1),size=(700,110),pos=(0,-80))),
-    button("MeshEffects",rect(size=(600,130),pos=(0,0)),"Sprites/UI/ButtonBlue",
+    button("MeshEffects",rect(size=(640,120),pos=(0,300)),"Sprites/UI/ButtonBlue",
            {"target":"","type":"DebugMenu","method":"OpenMeshEffects"},"Mesh effects","TestScreens_MeshEffects"),
+    opener("ScreenStack",150,"Screen stack","TestScreens_ScreenStack","UI/Test/ScreenStack"),
+    opener("ScreenPool",0,"Screen pool","TestScreens_Pool","UI/Test/Pool"),
+    opener("QuadMask",-150,"Quad mask","TestScreens_QuadMask","UI/Test/QuadMask","OpenBare"),
+    opener("CanvasInfo",-300,"Canvas and masks","TestScreens_CanvasInfo","UI/Test/CanvasInfo"),
     close()])])
 write("UI/Test/DebugMenu", menu)
 
@@ -45,3 +54,87 @@ effects = node("MeshEffects",[stretch(),{"type":"QuibUI.UIBehaviour"}],[panel((9
            {"target":"Panel/GreyIcon","type":"GraphicGreyTest","method":"Toggle"},"Toggle grey","TestScreens_Grey"),
     close()])])
 write("UI/Test/MeshEffects", effects)
+
+# The screen stack test: its own stack over the lower part of the screen (the immediate-mode buttons
+# take the top left), opening a top panel with a main or another board, a dimmed backdrop and a dialog.
+def board(name, anchor_min, anchor_max, offset_min, offset_max, color, text, key, extra=()):
+    return node(name,[{"type":"RectTransform","anchorMin":list(anchor_min),"anchorMax":list(anchor_max),"offsetMin":list(offset_min),"offsetMax":list(offset_max)},
+                      {"type":"Image","sprite":"Sprites/UI/Panel","imageType":"Sliced","color":color},{"type":"MsgTest"}]+list(extra),
+                [label("Label",text,key,60,rect(anchor=(0.5,0.5),size=(800,120)))])
+write("UI/Test/Stack/TopPanel", board("TopPanel",(0,1),(1,1),(40,-200),(-40,-20),[0.2,0.45,0.9,1],"Top panel","TestScreens_TopPanel"))
+write("UI/Test/Stack/MainBoard", board("MainBoard",(0,0),(1,1),(40,40),(-40,-230),[0.25,0.7,0.35,1],"Main board","TestScreens_MainBoard"))
+write("UI/Test/Stack/OtherBoard", board("OtherBoard",(0,0),(1,1),(40,40),(-40,-230),[0.9,0.55,0.2,1],"Other board","TestScreens_OtherBoard"))
+write("UI/Test/Stack/Black", node("Black",[stretch(),{"type":"Image","sprite":"Sprites/White","color":[0,0,0,0.6]},{"type":"MsgTest"}]))
+write("UI/Test/Stack/Dialog", node("Dialog",[rect(size=(760,520)),{"type":"Image","sprite":"Sprites/UI/Panel","imageType":"Sliced","color":[0.55,0.3,0.75,1]},
+                                            {"type":"ActivePanelDialog"},{"type":"MsgTest"}],
+    [node("Id",[rect(anchor=(0.5,0.5),size=(600,120),pos=(0,-60)),{"type":"Text","text":"","fontSize":64,"alignment":"MiddleCenter","color":[1,1,0.6,1],"raycastTarget":False}]),
+     label("Label","Dialog","TestScreens_Dialog",60,rect(anchor=(0.5,0.5),size=(600,120),pos=(0,110)))]))
+def title(text, key):
+    return label("Title",text,key,56,rect(anchor=(1,1),size=(560,110),pos=(-310,-80)))
+def corner_close():
+    return node("Close",[rect(anchor=(1,0),size=(130,130),pos=(-90,90)),{"type":"Image","sprite":"Sprites/UI/CircleButton"},{"type":"MenuBackBtn"}],
+                [node("Label",[stretch(),{"type":"Text","text":"X","fontSize":60,"alignment":"MiddleCenter","color":[1,1,1,1],"raycastTarget":False}])])
+lower = {"type":"RectTransform","anchorMin":[0,0],"anchorMax":[1,0.72],"offsetMin":[0,200],"offsetMax":[0,0]}
+write("UI/Test/ScreenStack", node("ScreenStack",[stretch()],[
+    title("Screen stack","TestScreens_ScreenStack"),
+    node("Stack",[lower,{"type":"UIStackTest","TopPanel":"UI/Test/Stack/TopPanel","MainBoard":"UI/Test/Stack/MainBoard",
+                         "Black":"UI/Test/Stack/Black","Dialog":"UI/Test/Stack/Dialog","OtherBoard":"UI/Test/Stack/OtherBoard"}]),
+    corner_close()]))
+
+# The pool test: instances of one item spawned into a pool, pooled and destroyed.
+write("UI/Test/PoolItem", node("PoolItem",[rect(size=(420,420)),{"type":"Image","sprite":"Sprites/UI/Panel","imageType":"Sliced","color":[0.95,0.75,0.2,1]},{"type":"MsgTest"}],
+    [node("Icon",[rect(size=(220,220),pos=(0,40)),{"type":"Image","sprite":"Sprites/Diamond","preserveAspect":True,"raycastTarget":False}]),
+     label("Label","Pooled item","TestScreens_PoolItem",44,rect(size=(400,90),pos=(0,-140)))]))
+write("UI/Test/Pool", node("ScreenPool",[stretch(),{"type":"UIPoolTest","pool":"Pool","template":"UI/Test/PoolItem"}],[
+    title("Screen pool","TestScreens_Pool"),
+    node("Pool",[lower,{"type":"UIPool"}]),
+    corner_close()]))
+
+# The quad mask test: a dark veil in front of the main camera with a hole that follows the mouse.
+# In front of every sprite of the world (the screens' canvases are drawn over it).
+write("UI/Test/QuadMaskCover", node("QuadMaskCover",[{"type":"Transform"},{"type":"MeshRenderer","sortingLayerName":"UI","sortingOrder":1000},
+    {"type":"QuadMask","Material":{"shader":"Unlit/Sprite/Transparent","color":[0,0,0,0.72]}},
+    {"type":"QuadMaskTest","followMouse":True,"radius":320}]))
+write("UI/Test/QuadMask", node("QuadMask",[stretch(),{"type":"TestCameraAttachment","attachment":"UI/Test/QuadMaskCover"}],[
+    title("Quad mask","TestScreens_QuadMask"),
+    label("Hint","Move the mouse: the hole follows it","TestScreens_QuadMaskHint",40,rect(anchor=(0.5,0),size=(900,90),pos=(0,260))),
+    corner_close()]))
+
+# Canvas and masks: a nested canvas logged every frame, and mask depths beside the graphics.
+def masked(name, r, color, children, mask=True, extra=()):
+    comps=[r,{"type":"Image","sprite":"Sprites/UI/Panel","imageType":"Sliced","color":color}]
+    if mask: comps.append({"type":"Mask"})
+    return node(name, comps+list(extra), children)
+stencil = lambda name, r: node(name,[r,{"type":"Image","sprite":"Sprites/Diamond","preserveAspect":True},{"type":"DebugStencilInfo"}])
+write("UI/Test/CanvasInfo", node("CanvasInfo",[stretch(),{"type":"Test","canvas":"Panel","rect":"Panel"}],[
+    title("Canvas and masks","TestScreens_CanvasInfo"),
+    node("Panel",[rect(size=(900,1000),pos=(0,-80)),{"type":"Canvas"},{"type":"Image","sprite":"Sprites/UI/Panel","imageType":"Sliced","color":[0.12,0.2,0.42,0.96]}],[
+        stencil("Loose",rect(size=(160,160),pos=(-300,380))),
+        masked("Outer",rect(size=(760,700),pos=(0,-60)),[0.2,0.5,0.8,1],[
+            stencil("Depth1",rect(size=(200,200),pos=(-220,200))),
+            masked("Inner",rect(size=(420,420),pos=(80,-80)),[0.3,0.75,0.5,1],[
+                # Cut by both masks: it reaches past the inner one's corner.
+                stencil("Depth2",rect(size=(360,360),pos=(150,-150)))]),
+            node("Sorted",[rect(size=(200,200),pos=(-220,-220)),{"type":"Canvas","overrideSorting":True,"sortingOrder":5}],[
+                stencil("Depth0",rect(size=(180,180)))])])]),
+    corner_close()]))
+
+TEXTS = {
+    "TestScreens_ScreenStack": ("Screen stack", "界面栈", "介面堆疊"),
+    "TestScreens_Pool": ("Screen pool", "界面池", "介面池"),
+    "TestScreens_QuadMask": ("Quad mask", "四边形遮罩", "四邊形遮罩"),
+    "TestScreens_QuadMaskHint": ("Move the mouse: the hole follows it", "移动鼠标：洞口会跟着它", "移動滑鼠：洞口會跟著它"),
+    "TestScreens_CanvasInfo": ("Canvas and masks", "画布与遮罩", "畫布與遮罩"),
+    "TestScreens_TopPanel": ("Top panel", "顶部面板", "頂部面板"),
+    "TestScreens_MainBoard": ("Main board", "主面板", "主面板"),
+    "TestScreens_OtherBoard": ("Other board", "另一个面板", "另一個面板"),
+    "TestScreens_Dialog": ("Dialog", "对话框", "對話框"),
+    "TestScreens_PoolItem": ("Pooled item", "池中的物体", "池中的物體"),
+}
+# Adds the keys above to the three text tables (kept as they are otherwise: one key a line).
+for i, folder in enumerate(("", "zh", "zht")):
+    path = os.path.join(ROOT, folder, "UIPrefabText.json")
+    with open(path, encoding="utf-8") as f: table = json.load(f)
+    for key, texts in TEXTS.items(): table[key] = texts[i]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("{\n" + ",\n".join("  " + json.dumps(k, ensure_ascii=False) + ": " + json.dumps(v, ensure_ascii=False) for k, v in table.items()) + "\n}\n")

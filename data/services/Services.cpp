@@ -22,6 +22,7 @@ struct Registry {
     }
     LuckySpinService luckySpin;
     AdService ad;
+    std::vector<std::unique_ptr<IService>> added;
     std::vector<IService*> list;
 };
 
@@ -72,6 +73,12 @@ void LuckySpinService::DecreaseAdCount() {
 LuckySpinService& Services::LuckySpin() { return Current().luckySpin; }
 AdService& Services::Ad() { return Current().ad; }
 const std::vector<IService*>& Services::ServiceList() { return Current().list; }
+
+void Services::Add(std::unique_ptr<IService> service) {
+    Registry& r = Current();
+    r.list.push_back(service.get());
+    r.added.push_back(std::move(service));
+}
 
 void Services::LoadServices() {
     engine::GameObject* go = engine::GameObject::Create(OBJECT_NAME);

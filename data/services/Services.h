@@ -47,6 +47,15 @@ public:
     static LuckySpinService& LuckySpin();
     static AdService& Ad();
     static const std::vector<IService*>& ServiceList();
+    // Creates a T, loads it (Init) and appends it to the list; the registry owns it from then on.
+    template <class T>
+    static T& AddService() {
+        auto service = std::make_unique<T>();
+        T& added = *service;
+        added.Init();
+        Add(std::move(service));
+        return added;
+    }
 
     // Creates the object "Services" with this component in the active scene.
     static void LoadServices();
@@ -56,4 +65,7 @@ public:
 protected:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+
+private:
+    static void Add(std::unique_ptr<IService> service);
 };

@@ -1,5 +1,6 @@
 #include "foundation/utility/ImmediateGuiOverlay.h"
 
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderDevice.h"
@@ -14,11 +15,27 @@ ImmediateGuiOverlay::ImmediateGuiOverlay(int sortOrder) {
         ImmediateGui::Draw(*this);
         device_ = nullptr;
     });
+    world_ = engine::World::Current();
+    // After the late updates, before the frame is drawn.
+    if (world_)
+        inputHook_ = world_->AddHook(engine::FramePhase::Render, [this] {
+            inputPass_ = true;
+            ImmediateGui::Draw(*this);
+            inputPass_ = false;
+        }, -100);
 }
 
-ImmediateGuiOverlay::~ImmediateGuiOverlay() { engine::RenderSystem::Get().RemoveOverlayDrawer(drawerId_); }
+ImmediateGuiOverlay::~ImmediateGuiOverlay() {
+    engine::RenderSystem::Get().RemoveOverlayDrawer(drawerId_);
+    if (world_) world_->RemoveHook(inputHook_);
+}
 
 void ImmediateGuiOverlay::Label(const engine::Rect& rect, std::string_view text, const GUIStyle& style) {
+    DrawText(rect, text, style, false);
+}
+
+void ImmediateGuiOverlay::DrawText(const engine::Rect& rect, std::string_view text, const GUIStyle& style,
+                                   bool centred) {
     if (!device_ || text.empty() || style.fontSize <= 0) return;
     engine::TextRasterizer* rasterizer = engine::UISystem::Get().textRasterizer();
     if (!rasterizer) return;
@@ -28,6 +45,10 @@ void ImmediateGuiOverlay::Label(const engine::Rect& rect, std::string_view text,
     s.width = static_cast<int>(rect.width);
     s.height = static_cast<int>(rect.height);
     s.richText = false;
+    if (centred) {
+        s.alignH = engine::TextAlignH::Center;
+        s.alignV = engine::TextAlignV::Middle;
+    }
     const engine::TextImage img = rasterizer->Render(text, s);
     if (!img.texture) return;
     quad_.Clear();
@@ -43,8 +64,8 @@ bool ImmediateGuiOverlay::Button(const engine::Rect& rect, std::string_view text
         engine::MeshBuilder::AddQuad(quad_, rect, {0, 0}, {0, 0}, engine::Color(0.1f, 0.15f, 0.3f, 0.85f));
         device_->DrawMesh(nullptr, quad_);
     }
-    Label(rect, text, style);
-    if (!engine::Input::GetMouseButtonUp(0)) return false;
+    DrawText(rect, text, style, true);
+    if (!inputPass_ || !engine::Input::GetMouseButtonUp(0)) return false;
     // Pointer positions are y up; the interface's rectangles y down from the top.
     const engine::Vector2 m = engine::Input::mousePosition();
     return rect.Contains({m.x, static_cast<float>(engine::Screen::height()) - m.y});

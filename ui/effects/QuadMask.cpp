@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/MaterialCodec.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 
@@ -92,5 +93,6 @@ void RegisterQuadMaskTypes() {
     r.Class<QuibPlugin::QuadMask>("QuadMask")
         .Base<engine::MonoBehaviour>()
         .Field("Camera", &QuibPlugin::QuadMask::Camera)
+        .Field("Material", &QuibPlugin::QuadMask::Material)
         .Field("UseCameraZ", &QuibPlugin::QuadMask::UseCameraZ);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // QuadMask: a mesh just in front of a camera that covers the whole view except a rectangular hole; its
 // material decides how the cover looks (a dim veil, say). The hole is set in screen pixels or around
-// a world point. Owned by its object (which it gives a mesh filter and renderer when missing); main
+// a world point; the material may come from a template ({"shader", "color"}). Owned by its object (which it gives a mesh filter and renderer when missing); main
 // thread only.
 #include <array>
 #include <vector>

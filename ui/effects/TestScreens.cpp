@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UIMethodRegistry.h"
+#include "ui/effects/TestComponents.h"
 #include "engine/ui/Graphic.h"
 #include "ui/framework/ModMenu.h"
 #include "ui/widgets/GraphicGrey.h"
@@ -42,8 +44,28 @@ void DebugOverlay::Update() {
     menu->Overlay(std::vector<std::string>{"UI/AlphaBG", kMenu});
 }
 
-void DebugMenu::OpenMeshEffects() {
-    if (ModMenu* menu = ModMenu::Ins()) menu->Overlay(std::vector<std::string>{"UI/AlphaBG", kMeshEffects});
+void DebugMenu::OpenMeshEffects() { Open(kMeshEffects); }
+
+void DebugMenu::Open(std::string path) { Replace({"UI/AlphaBG", std::move(path)}); }
+
+void DebugMenu::OpenBare(std::string path) { Replace({std::move(path)}); }
+
+void DebugMenu::Replace(std::vector<std::string> names) {
+    ModMenu* menu = ModMenu::Ins();
+    if (!menu) return;
+    // The menu closes first, so that the test screen lies right over the screen beneath it.
+    if (IsOnTopGroup()) menu->Back(true);
+    menu->Overlay(names);
+}
+
+bool DebugMenu::IsOnTopGroup() const {
+    ModMenu* menu = ModMenu::Ins();
+    const QuibUI::UIPage* page = menu ? menu->TopPage() : nullptr;
+    const QuibUI::UIGroup* top = page ? page->LastGroup() : nullptr;
+    if (!top) return false;
+    for (const QuibUI::UIItem& item : top->Items())
+        if (item.Instance.get() == gameObject()) return true;
+    return false;
 }
 
 }  // namespace UI
@@ -54,4 +76,7 @@ void RegisterTestScreenTypes() {
     r.Class<GraphicGreyTest>("GraphicGreyTest").Base<engine::MonoBehaviour>().Method("Toggle", &GraphicGreyTest::Toggle);
     r.Class<UI::DebugOverlay>("DebugOverlay").Base<engine::MonoBehaviour>();
     r.Class<UI::DebugMenu>("DebugMenu").Base<QuibUI::UIBehaviour>().Method("OpenMeshEffects", &UI::DebugMenu::OpenMeshEffects);
+    engine::UIMethodRegistry::Register<UI::DebugMenu, std::string>("DebugMenu", "Open", &UI::DebugMenu::Open);
+    engine::UIMethodRegistry::Register<UI::DebugMenu, std::string>("DebugMenu", "OpenBare", &UI::DebugMenu::OpenBare);
+    RegisterTestComponentTypes();
 }

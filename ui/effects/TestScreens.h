@@ -1,9 +1,12 @@
 #pragma once
 // The debug overlay's test screens: F1 opens a menu of test screens over the current screen; the mesh
 // effects screen shows circle images, the vertex effects and the grey material, which its
-// GraphicGreyTest toggles (from the immediate-mode interface's "Toggle" button or a screen button).
+// GraphicGreyTest toggles (from the immediate-mode interface's "Toggle" button or a screen button);
+// the others carry the screen framework's test components (ui/effects/TestComponents.h).
 // Components owned by their objects; main thread only.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "foundation/utility/ImmediateGuiOverlay.h"
@@ -37,6 +40,14 @@ private:
 class DebugMenu final : public QuibUI::UIBehaviour {
 public:
     void OpenMeshEffects();
+    // Closes the menu and opens the test screen at `path` ("UI/Test/...") in its place, over the
+    // dimmed backdrop; OpenBare without it (the quad mask covers the world beneath the screens).
+    void Open(std::string path);
+    void OpenBare(std::string path);
+
+private:
+    void Replace(std::vector<std::string> names);
+    bool IsOnTopGroup() const;
     static constexpr const char* kMeshEffects = "UI/Test/MeshEffects";
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/services/Services.h"
+#include "data/services/TestService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "foundation/security/PlayerPrefsAES.h"
@@ -19,6 +20,14 @@ class ServicesTest : public meta_state_test::MetaStateTest {};
 
 // Stands for the home screen controller that carries the red point's timer.
 class Host : public engine::MonoBehaviour {};
+
+// A service that tells when it is loaded and stored.
+class CountingService final : public IService {
+public:
+    int inits = 0, saves = 0;
+    void Init() override { ++inits; }
+    void Save() override { ++saves; }
+};
 
 TEST_F(ServicesTest, FirstStartGivesAFullDay) {
     EXPECT_EQ(Services::LuckySpin().AdCount, 5);
@@ -166,6 +175,29 @@ TEST_F(ServicesTest, PausingSavesEveryServiceAndFlushesResumingWritesNothing) {
     NewWorld();
     EXPECT_EQ(Services::LuckySpin().AdCount, 2);
     EXPECT_EQ(Services::Ad().AdCount, 1);
+}
+
+// An added service is loaded once when added, follows the two built-in ones, and is saved with them;
+// the do-nothing test service changes none of the stored counters.
+TEST_F(ServicesTest, AddedServicesAreLoadedListedAfterTheTwoAndSavedWithThem) {
+    CountingService& counting = Services::AddService<CountingService>();
+    UI::TestService& test = Services::AddService<UI::TestService>();
+    EXPECT_EQ(counting.inits, 1);
+    ASSERT_EQ(Services::ServiceList().size(), 4u);
+    EXPECT_EQ(Services::ServiceList()[0], &Services::LuckySpin());
+    EXPECT_EQ(Services::ServiceList()[1], &Services::Ad());
+    EXPECT_EQ(Services::ServiceList()[2], &counting);
+    EXPECT_EQ(Services::ServiceList()[3], &test);
+    test.DoSomething();
+    Services::Ad().AdCount = 3;
+    Services::SaveServices();
+    EXPECT_EQ(counting.saves, 1);
+    EXPECT_EQ(counting.inits, 1);
+    EXPECT_EQ(PlayerPrefsAES::GetInt("AdCount", -1), 3);
+    EXPECT_EQ(PlayerPrefsAES::GetInt("LuckyAdCount", -1), 5);
+    // A new world starts from the two built-in services again.
+    NewWorld();
+    EXPECT_EQ(Services::ServiceList().size(), 2u);
 }
 
 }  // namespace

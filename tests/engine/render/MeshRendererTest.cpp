@@ -1,7 +1,10 @@
 // Mesh renderers: the geometry and texture coordinates a quad mesh hands to the device, the main
 // texture offset wrapping the texture seamlessly (on an offscreen device's pixels), shared materials
-// against a renderer's own copy, opaque against transparent tint, and bad meshes.
+// against a renderer's own copy, opaque against transparent tint, bad meshes, and materials read from
+// template data.
+#include "engine/json/Json.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialCodec.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/engine/render/RenderWorldSupport.h"
@@ -367,6 +370,52 @@ TEST_F(MeshRendering, ALoneTriangleIsCutIntoPiecesThatCoverIt) {
         EXPECT_NEAR(centroidUv.y, 1.0f - (v - std::floor(v)), 1e-4f);
     }
     EXPECT_NEAR(area, 6.0, 1e-4);
+}
+
+// A material field of a template: null is none, an object makes a material of its own, a bad shader
+// is reported and replaced by the transparent one, any other kind of value is refused.
+TEST(MaterialField, ReadsShaderAndColourAndRefusesOtherValues) {
+    struct Case {
+        const char* json;
+        bool accepted;
+        bool made;
+        const char* shader;
+        float alpha;
+        int errors;
+    };
+    const Case cases[] = {
+        {"null", true, false, "", 0, 0},
+        {R"({"shader": "Unlit/Sprite/Opaque", "color": [0, 0, 0, 0.5]})", true, true, "Unlit/Sprite/Opaque", 0.5f, 0},
+        {"{}", true, true, "Unlit/Sprite/Transparent", 1, 0},
+        {R"({"shader": "Nope"})", true, true, "Unlit/Sprite/Transparent", 1, 1},
+        {R"({"shader": 3})", false, false, "", 0, 0},
+        {R"({"color": "red-ish"})", false, false, "", 0, 0},
+        {R"("Unlit/Sprite/Opaque")", false, false, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::optional<json::JsonValue> v = json::Parse(c.json);
+        ASSERT_TRUE(v.has_value());
+        BindContext ctx;
+        MaterialPtr out = std::make_shared<Material>();
+        bool accepted = false;
+        {
+            testing_support::ExpectErrors errors;
+            accepted = FieldCodec<MaterialPtr>::Read(*v, out, ctx);
+        }
+        EXPECT_EQ(accepted, c.accepted);
+        EXPECT_EQ(ctx.errors, c.errors);
+        if (!c.accepted) continue;
+        ASSERT_EQ(out != nullptr, c.made);
+        if (!out) continue;
+        EXPECT_EQ(out->shader(), c.shader);
+        EXPECT_FLOAT_EQ(out->color().a, c.alpha);
+        // Written back, it reads as the same material.
+        MaterialPtr again;
+        ASSERT_TRUE(FieldCodec<MaterialPtr>::Read(FieldCodec<MaterialPtr>::Write(out), again, ctx));
+        EXPECT_EQ(again->shader(), out->shader());
+        EXPECT_EQ(again->color(), out->color());
+    }
 }
 
 }  // namespace

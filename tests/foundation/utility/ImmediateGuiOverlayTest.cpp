@@ -1,5 +1,6 @@
 // The immediate-mode interface drawn for real: a ShowFPS label rendered by ImmediateGuiOverlay on an
-// offscreen device lands in its rectangle in its colour, and registration follows the component.
+// offscreen device lands in its rectangle in its colour, and registration follows the component; a
+// button answers one click once, whether or not the frame is drawn.
 #include "foundation/utility/ImmediateGuiOverlay.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,25 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "foundation/utility/ShowFPS.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
+
+// One immediate-mode button that counts its presses.
+class PressCounter : public engine::MonoBehaviour, public IOnGUI {
+public:
+    int presses = 0;
+    void OnEnable() override { ImmediateGui::Add(this); }
+    void OnDisable() override { ImmediateGui::Remove(this); }
+    void OnGUI(IImmediateGui& gui) override {
+        if (gui.Button(engine::Rect{20, 20, 200, 60}, "Press", GUIStyle{})) ++presses;
+    }
+};
 
 class Overlay : public ::testing::Test {
 protected:
@@ -64,6 +78,37 @@ TEST_F(Overlay, ShowFpsLabelIsDrawnInItsRectangleAndColour) {
     EXPECT_EQ(ImmediateGui::clientCount(), 0);
     CountColoured(label, 16, inside, outside);
     EXPECT_EQ(inside, 0);
+}
+
+TEST_F(Overlay, AButtonAnswersEachClickOnceOnDrawnAndUndrawnFrames) {
+    engine::InputState input;
+    engine::Input::SetCurrent(&input);
+    for (bool drawn : {true, false}) {
+        SCOPED_TRACE(drawn ? "every frame drawn" : "frames drawn only for pictures");
+        tw.world->Service<engine::RenderSystem>().SetDrawOnlyForScreenshots(!drawn);
+        overlay = std::make_unique<ImmediateGuiOverlay>();
+        auto* counter = engine::GameObject::Create("Counter")->AddComponent<PressCounter>();
+        struct Click {
+            engine::Vector2 at;  // y up from the bottom of the 640-pixel screen
+            int presses;
+        };
+        const Click clicks[] = {{{100, 590}, 1}, {{21, 619}, 2}, {{100, 500}, 2}, {{230, 590}, 2}};
+        for (const Click& c : clicks) {
+            input.BeginFrame();
+            input.SetMouseButton(0, true, c.at);
+            tw.Step();
+            input.BeginFrame();
+            input.SetMouseButton(0, false, c.at);
+            tw.Step();
+            input.BeginFrame();
+            tw.Step();
+            EXPECT_EQ(counter->presses, c.presses) << c.at.x << "," << c.at.y;
+        }
+        engine::Destroy(counter->gameObject());
+        overlay.reset();
+        tw.Step();
+    }
+    engine::Input::SetCurrent(nullptr);
 }
 
 }  // namespace
