@@ -230,13 +230,17 @@ def choose_plane_dialog():
 
 
 def over_dialog():
+    # The level before, the level played and the two after it; a window shows three at a time: the
+    # played level in the middle, and after a win's slide the next one. What slides out of the window
+    # is clipped, never drawn past the panel's edge.
     slots = []
-    for i in range(3):
+    for i in range(4):
         slots.append(node(f"Slot{i}", [rect(size=(220, 260), pos=(-260 + i * 260, 0))], [
             node("Icon", [rect(size=(200, 200), pos=(0, 20)), image("MapIcon/0", preserveAspect=True)]),
             label("Level", "", 44, GOLD, r=rect(size=(200, 60), pos=(0, -110)))]))
     strip = node("Strip", [rect(size=(800, 280), pos=(0, 300))], [
-        node("Move", [rect(size=(800, 280))], slots),
+        node("Window", [rect(size=(800, 280)), {"type": "RectMask2D"}], [
+            node("Move", [rect(size=(800, 280))], slots)]),
         node("LeftDir", [rect(size=(60, 80), pos=(-420, 20)), image("Sprites/UI/ArrowLeft", preserveAspect=True)])])
     body = panel("Panel", rect(size=(960, 1300), pos=(0, 40)), children=[
         label("Win", "Victory!", 84, GOLD, r=rect(anchor=(0.5, 1), size=(900, 130), pos=(0, -40), pivot=(0.5, 1))),
@@ -253,10 +257,10 @@ def over_dialog():
                "Continue", DARK_TEXT, 52)])
     write("UI/OverDialog", "template", full_screen_root("OverDialog", [{
         "type": "OverDialog", "diamondLabel": "Panel/Rewards/Diamonds", "coinLabel": "Panel/Rewards/Coins",
-        "iconTrans": [f"Panel/Strip/Move/Slot{i}" for i in range(3)],
-        "mapIcon": [f"Panel/Strip/Move/Slot{i}/Icon" for i in range(3)],
-        "LevelText": [f"Panel/Strip/Move/Slot{i}/Level" for i in range(3)],
-        "leftDir": "Panel/Strip/LeftDir", "moveTopAnim": "Panel/Strip/Move", "stripStep": 260,
+        "iconTrans": [f"Panel/Strip/Window/Move/Slot{i}" for i in range(4)],
+        "mapIcon": [f"Panel/Strip/Window/Move/Slot{i}/Icon" for i in range(4)],
+        "LevelText": [f"Panel/Strip/Window/Move/Slot{i}/Level" for i in range(4)],
+        "leftDir": "Panel/Strip/LeftDir", "moveTopAnim": "Panel/Strip/Window/Move", "stripStep": 260,
         "winTitle": "Panel/Win", "loseTitle": "Panel/Lose"}], [body]))
 
 

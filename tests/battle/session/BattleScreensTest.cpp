@@ -1,14 +1,22 @@
 // The screens and controls of scene "Play" in the real scene (BattleSceneTest.h): the level dialog's
 // page, energy and play rules against a fake wall clock, steering the plane in both modes from
-// scripted pointer events, timed buffs counted in frames, and the HUD's progress text.
+// scripted pointer events, timed buffs counted in frames, the HUD's progress text, and the end
+// dialog's level strip drawn inside its panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "battle/drops/PlayerBuffManager.h"
 #include "battle/player/Weapon.h"
 #include "battle/player/WeaponController.h"
+#include "battle/screens/OverDialog.h"
 #include "battle/screens/UITopScore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/LocalizedUtil.h"
@@ -289,5 +297,78 @@ TEST_F(BattleScreensTest, HudShowsTheProgressTruncatedToAPercent) {
     Seconds(0.3);
     EXPECT_EQ(Text(hud->progressDes), "75%");
 }
+
+// The end dialog's level strip once its slide is over: whatever of it is drawn (after its window's
+// clipping) lies inside the panel, and the level in the middle of the strip is the one to play next
+// (after a win of the newest level) or the one just played (after a loss).
+struct StripCase {
+    const char* name;
+    int level;
+    bool win;
+    const char* middle;
+};
+
+class EndStripTest : public BattleScreensTest, public ::testing::WithParamInterface<StripCase> {
+protected:
+    static engine::Rect Clipped(const engine::Rect& r, const std::optional<engine::Rect>& clip) {
+        if (!clip) return r;
+        const float x0 = std::max(r.xMin(), clip->xMin()), y0 = std::max(r.yMin(), clip->yMin());
+        const float x1 = std::min(r.xMax(), clip->xMax()), y1 = std::min(r.yMax(), clip->yMax());
+        return engine::Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
+    }
+};
+
+TEST_P(EndStripTest, TheStripIsDrawnInsideThePanelWithTheRightLevelInTheMiddle) {
+    const StripCase& c = GetParam();
+    BootBattle(c.level);
+    PressPlay();
+    FlyIn();
+    if (c.win) {
+        GameManager::Ins()->PrepareFinishGame();
+    } else {
+        Game::Player::Ins()->BeCrushByEnemy(-1e9f);
+        GameManager::Ins()->ExplorePlayer();  // the revive offer declined
+    }
+    ASSERT_TRUE(PlayUntil([this] { return Over() != nullptr; }, 30));
+    Seconds(1.5);  // the strip's slide starts half a second after the dialog and lasts half a second
+    Game::OverDialog* over = Over();
+    ASSERT_EQ(over->isWin(), c.win);
+    auto* panel = dynamic_cast<engine::RectTransform*>(over->transform()->Find("Panel"));
+    auto* strip = over->transform()->Find("Panel/Strip");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(strip, nullptr);
+    const engine::Rect box = panel->WorldRect();
+    engine::Canvas* canvas = panel->GetComponentInParent<engine::Canvas>()->renderCanvas();
+    ASSERT_NE(canvas, nullptr);
+    std::string middle;
+    float nearest = 1e9f;
+    int drawn = 0;
+    for (const engine::Canvas::Entry& e : canvas->entries()) {
+        engine::Graphic* g = e.graphic.get();
+        if (!g || !e.visible || !g->transform()->IsChildOf(strip)) continue;
+        auto* rt = dynamic_cast<engine::RectTransform*>(g->transform());
+        const engine::Rect seen = Clipped(rt->WorldRect(), e.clip);
+        if (seen.width <= 0.5f || seen.height <= 0.5f) continue;
+        ++drawn;
+        EXPECT_TRUE(seen.xMin() >= box.xMin() - 0.5f && seen.xMax() <= box.xMax() + 0.5f &&
+                    seen.yMin() >= box.yMin() - 0.5f && seen.yMax() <= box.yMax() + 0.5f)
+            << g->gameObject()->name() << " of " << g->transform()->parent()->gameObject()->name()
+            << " is drawn from x " << seen.xMin() << " to " << seen.xMax() << ", the panel from " << box.xMin()
+            << " to " << box.xMax();
+        if (auto* t = dynamic_cast<engine::Text*>(g); t && !t->text().empty()) {
+            const float off = std::fabs(seen.center().x - box.center().x);
+            if (off < nearest) nearest = off, middle = t->text();
+        }
+    }
+    EXPECT_GT(drawn, 3) << "the strip shows its icons and levels";
+    EXPECT_EQ(middle, c.middle);
+    EXPECT_LT(nearest, 20.0f) << "a level stands in the middle of the strip";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EndStripTest,
+                         ::testing::Values(StripCase{"WinOfTheThird", 3, true, "4"},
+                                           StripCase{"WinOfTheFirst", 1, true, "2"},
+                                           StripCase{"LossOfTheThird", 3, false, "3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
