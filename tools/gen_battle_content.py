@@ -265,16 +265,17 @@ def over_dialog():
 
 
 def lucky_prize_dialog():
-    # The reel: row m lies 2560 + 160 m below the reel's top; rows cycle 2..10 so every stop shows a number.
+    # The reel stops with its top (the content's pivot) 2560 + 160 m above the window's centre, so the
+    # centre of row m lies 2560 + 160 m below that top: row k's centre is 160 k below it, and row 16 + m
+    # reads m. Rows cycle 2..10 so every stop shows a number.
     rows = []
     for k in range(0, 36):
         m = 2 + (k % 9)
-        rows.append(label(f"R{k}", f"x{m}", 96, GOLD, r=rect(anchor=(0.5, 1), size=(400, 160), pos=(0, -80 - k * 160),
+        rows.append(label(f"R{k}", f"x{m}", 96, GOLD, r=rect(anchor=(0.5, 1), size=(400, 160), pos=(0, -k * 160),
                                                           pivot=(0.5, 0.5))))
-    # Row index k whose centre sits at 2560 + 160 m: k = 16 + m; its text must read m.
     for m in range(2, 11):
         k = 16 + m
-        rows[k] = label(f"R{k}", f"x{m}", 96, GOLD, r=rect(anchor=(0.5, 1), size=(400, 160), pos=(0, -80 - k * 160)))
+        rows[k] = label(f"R{k}", f"x{m}", 96, GOLD, r=rect(anchor=(0.5, 1), size=(400, 160), pos=(0, -k * 160)))
     reel = node("Window", [rect(size=(420, 160), pos=(0, 150)), image(None, [0, 0, 0, 0.35]), {"type": "RectMask2D"}], [
         node("Content", [rect(anchor=(0.5, 1), size=(420, 160 * 36), pos=(0, 80), pivot=(0.5, 1))], rows)])
     body = panel("Panel", rect(size=(900, 1000), pos=(0, 40)), children=[

@@ -14,6 +14,7 @@
 #include "data/events/CurrencyController.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "tests/battle/session/BattleSceneTest.h"
@@ -27,6 +28,21 @@ using Game::GameState;
 class BattleFlowTest : public BattleSceneTest {};
 
 std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : std::string("<none>"); }
+
+// The reel row whose middle stands within a few units of the middle of the prize's window; empty when
+// the window shows no row there (the reel stopped between two rows).
+std::string ReelRowInTheWindow(Game::LuckyPrizeDialog& prize) {
+    auto* window = dynamic_cast<engine::RectTransform*>(prize.transform()->Find("Panel/Window"));
+    engine::GameObject* reel = prize.content.get();
+    if (!window || !reel) return "<no reel>";
+    const engine::Vector2 middle = window->WorldRect().center();
+    for (engine::Transform* row : reel->transform()->children()) {
+        auto* rt = dynamic_cast<engine::RectTransform*>(row);
+        auto* text = row->gameObject()->GetComponent<engine::Text>();
+        if (rt && text && std::fabs(rt->WorldRect().center().y - middle.y) < 4.0f) return text->text();
+    }
+    return "";
+}
 
 TEST_F(BattleFlowTest, LevelWithoutBossIsWonAndItsCoinsArePaidAtHome) {
     BootBattle(1);
@@ -248,6 +264,7 @@ TEST_F(BattleFlowTest, LuckyPrizeMultipliesTheBattleCoinsNineTimesFirstThenByADr
         EXPECT_FALSE(data->FirstLuckyPrize);
         EXPECT_EQ(GameManager::coinTotalGet(), engine::Decimal(1000 * m));
         EXPECT_EQ(TextOf(prize->amountText), Vorlash::Utils::FormatCoin(engine::Decimal(1000 * m), 2));
+        EXPECT_EQ(ReelRowInTheWindow(*prize), "x" + std::to_string(m)) << "the reel stops on the multiplier won";
         Tap<Game::LuckyPrizeDialog>("Panel/Close");
         Frames(3);
         ASSERT_NE(Find<Game::LevelDisPlayDialog>(), nullptr) << "the prize closes into the level dialog";
