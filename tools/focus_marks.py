@@ -9,7 +9,8 @@ template before its marks go on again, so it can run after any generator.
     tools/focus_marks.py --check   fail when a template lacks its marks
 
 The screen generators (tools/screens/gen_screens.py, tools/gen_meta_screens.py) run it on what they
-write, and so does tools/gen_battle_content.py for the level and plane dialogs."""
+write, and so does tools/gen_battle_content.py for the battle's dialogs (whose scene "Play" carries its
+HUD's marks and the focus indicator itself)."""
 import json
 import os
 import sys
@@ -39,10 +40,16 @@ DIALOGS = {
     "UI/OfflineEarning": "Panel/Claim",
     "UI/MergePlane": "Panel/Close",
     "UI/GiftBoxDialog": "Panel/Video",
+    "UI/SettingDialog": "Panel/Sound/Switch",
+    "UI/CareerDialog": "Panel/Close",
+    "UI/BuyStrengthDialog": "Panel/Video",
+    "UI/OverDialog": "Panel/Lucky",
+    "UI/LuckyPrizeDialog": "Panel/Close",
+    "UI/RevivalDialog": "Panel/Video",
 }
 
 # A dialog without a back-key handler of its own: the button the remote's back key presses.
-CANCELS = {"UI/DisPlayLevelDialog": "Bottom/Back"}
+CANCELS = {"UI/DisPlayLevelDialog": "Bottom/Back", "UI/OverDialog": "Panel/Back"}
 
 # List cell template: its buttons ("" the cell itself) that are grid focus items.
 CELLS = {
@@ -66,6 +73,16 @@ def _find(node, path):
         if node is None:
             sys.exit(f"focus marks: no node {path}")
     return node
+
+
+def _invisible(node):
+    """A button whose own image is see-through (a hit area drawn by its children, like the settings'
+    switches): the search must not skip it for its alpha."""
+    for c in node.get("components", []):
+        color = c.get("color") if c.get("type") == "Image" else None
+        if isinstance(color, list) and len(color) == 4 and color[3] <= 0:
+            return True
+    return False
 
 
 def _root_area(template, area):
@@ -95,6 +112,8 @@ def apply(name, template):
                 item = {"type": "FocusItem"}
                 if path == first:
                     item["FirstFocus"] = True
+                if _invisible(node):
+                    item["IgnoreAlpha"] = True
                 node["components"].append(item)
                 if path == CANCELS.get(name):
                     node["components"].append({"type": "FocusCancelItem"})

@@ -255,13 +255,13 @@ def over_dialog():
                "LuckyPrizeClick", "Lucky prize x2-x10", WHITE, 46),
         button("Back", rect(size=(560, 150), pos=(0, -440)), "Sprites/UI/ButtonYellow", "OverDialog", "OnBackClick",
                "Continue", DARK_TEXT, 52)])
-    write("UI/OverDialog", "template", full_screen_root("OverDialog", [{
+    write("UI/OverDialog", "template", focusable("UI/OverDialog", full_screen_root("OverDialog", [{
         "type": "OverDialog", "diamondLabel": "Panel/Rewards/Diamonds", "coinLabel": "Panel/Rewards/Coins",
         "iconTrans": [f"Panel/Strip/Window/Move/Slot{i}" for i in range(4)],
         "mapIcon": [f"Panel/Strip/Window/Move/Slot{i}/Icon" for i in range(4)],
         "LevelText": [f"Panel/Strip/Window/Move/Slot{i}/Level" for i in range(4)],
         "leftDir": "Panel/Strip/LeftDir", "moveTopAnim": "Panel/Strip/Window/Move", "stripStep": 260,
-        "winTitle": "Panel/Win", "loseTitle": "Panel/Lose"}], [body]))
+        "winTitle": "Panel/Win", "loseTitle": "Panel/Lose"}], [body])))
 
 
 def lucky_prize_dialog():
@@ -287,9 +287,9 @@ def lucky_prize_dialog():
             label("Amount", "0", 64, GOLD, "MiddleLeft", rect(size=(440, 120), pos=(60, 0)))], active=False),
         button("Close", rect(size=(460, 140), pos=(0, -330)), "Sprites/UI/ButtonYellow", "LuckyPrizeDialog",
                "OnCloseClick", "Collect", DARK_TEXT, 52)])
-    write("UI/LuckyPrizeDialog", "template", full_screen_root("LuckyPrizeDialog", [{
+    write("UI/LuckyPrizeDialog", "template", focusable("UI/LuckyPrizeDialog", full_screen_root("LuckyPrizeDialog", [{
         "type": "LuckyPrizeDialog", "content": "Panel/Window/Content", "coinObj": "Panel/Result",
-        "amountText": "Panel/Result/Amount"}], [body]))
+        "amountText": "Panel/Result/Amount"}], [body])))
 
 
 def play_help():
@@ -423,7 +423,9 @@ def hud():
                            label("Value", "3", 44, DARK_TEXT, r=rect(size=(60, 60), pos=(22, 0)))])])
     tip = label("PauseTip", "Touch to continue", 52, WHITE, r=rect(size=(900, 90), pos=(0, 200)))
     tip["active"] = False
-    return node("Hud", [stretch(), {"type": "UITopScore", "scoreText": HUD + "/Top/Score",
+    # The remote-control navigation's area: the boost button is the one thing to press in flight.
+    boost["components"].append({"type": "FocusItem", "FirstFocus": True})
+    return node("Hud", [stretch(), {"type": "FocusRoot"}, {"type": "UITopScore", "scoreText": HUD + "/Top/Score",
                                     "coinText": HUD + "/Top/Coin/Value", "CoinIcon": HUD + "/Top/Coin/Icon",
                                     "diamondText": HUD + "/Top/Diamond/Value",
                                     "diamondIcon": HUD + "/Top/Diamond/Icon",
@@ -442,7 +444,7 @@ def edge(name, anchor_min, anchor_max, pivot):
 
 # The root canvas: the screens live in a 1080x1920 game area fitted into the window, with black edge
 # bars over the rest (the window's safe area is all of it on a desktop).
-def fitted_canvas(children):
+def fitted_canvas(children, overlays=()):
     return {"name": "Canvas",
             "components": [{"type": "RectTransform"}, {"type": "Canvas"},
                            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
@@ -454,6 +456,7 @@ def fitted_canvas(children):
             "children": [
                 node("GameArea", [rect(size=(1080, 1920))], [
                     node("SafeArea", [rect(size=(1080, 1920))], children)]),
+                *overlays,
                 edge("LeftEdge", [0, 0], [0, 1], [0, 0.5]),
                 edge("RightEdge", [1, 0], [1, 1], [1, 0.5]),
                 edge("TopEdge", [0, 1], [1, 1], [0.5, 1]),
@@ -461,6 +464,17 @@ def fitted_canvas(children):
 
 
 HUD = "Canvas/GameArea/SafeArea/Hud"
+
+
+# The focus indicator over the screens, as in scene "Main": a bright frame around the focused item,
+# shown only while the navigation is on.
+def focus_indicator():
+    return {"name": "FocusFinger",
+            "components": [stretch(), {"type": "FocusFinger", "traContent": "Canvas/FocusFinger/Content"},
+                           {"type": "EnableOnFocusable"}],
+            "children": [{"name": "Content",
+                          "components": [rect(size=(150, 150)),
+                                         image("Sprites/UI/FocusFrame", sliced=True)]}]}
 
 
 def play_scene():
@@ -533,7 +547,8 @@ def play_scene():
                        {"name": "UIRoot",
                         "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                         "offsetMin": [0, 0], "offsetMax": [0, 0]},
-                                       {"type": "ModMenu", "gameMaster": "GameMaster"}]}]),
+                                       {"type": "ModMenu", "gameMaster": "GameMaster"}]}],
+                      [focus_indicator()]),
     ]
     write("Scenes/Play", "scene", {"name": "Play", "objects": objects})
 

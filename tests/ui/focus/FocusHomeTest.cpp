@@ -14,6 +14,7 @@
 #include "home/board/GiftBoxDialog.h"
 #include "home/board/MergePlane.h"
 #include "home/board/PackButton.h"
+#include "home/audio/MusicButton.h"
 #include "home/boosts/OfflineEarning.h"
 #include "ui/framework/ModMenu.h"
 #include "tests/home/controller/HomeSceneTest.h"
@@ -126,6 +127,7 @@ TEST_F(FocusHomeTest, EachDialogStartsOnItsMainButtonAndReachesAllItsButtons) {
         {"UI/AutoMergeDialog", "Free"},       {"UI/SpeedX2Dialog", "Free"}, {"UI/NoMoneyDialog", "Go"},
         {"UI/OfflineEarning", "Claim"},       {"UI/DisPlayLevelDialog", "Play"},
         {"UI/ChoosePlaneDialog", "Choose"},   {"UI/MergePlane", "Close"},   {"UI/GiftBoxDialog", "Video"},
+        {"UI/SettingDialog", "Switch"},       {"UI/CareerDialog", "Close"}, {"UI/BuyStrengthDialog", "Video"},
     };
     FocusManager* m = FocusManager::Existing();
     for (const Case& c : cases) {
@@ -159,6 +161,52 @@ TEST_F(FocusHomeTest, EachDialogStartsOnItsMainButtonAndReachesAllItsButtons) {
         EXPECT_EQ(missing, "") << "buttons no arrow key reaches";
         CloseDialogs();
     }
+}
+
+// The settings dialog opened from the HUD with the remote: its four switches in a column, walked with
+// the arrow keys; Enter flips the focused switch; below them the language buttons, right of them the
+// career button; the back key leaves the dialog and gives the focus back.
+TEST_F(FocusHomeTest, TheSettingsSwitchesAreWalkedWithTheArrowsAndEnterFlipsOne) {
+    BootFocused();
+    ASSERT_TRUE(UI::ModMenu::OpenDialog("UI/SettingDialog"));
+    Seconds(1);
+    auto row = [] {
+        FocusItem* item = FocusManager::Existing()->CurrentFocusItem.get();
+        if (!item) return std::string("none");
+        return item->transform()->parent()->gameObject()->name() + "/" + item->name();
+    };
+    EXPECT_EQ(row(), "Sound/Switch");
+    std::string path;
+    for (KeyCode k : {KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::UpArrow,
+                      KeyCode::UpArrow, KeyCode::UpArrow}) {
+        Key(k);
+        path += row() + " ";
+    }
+    EXPECT_EQ(path, "Music/Switch Follow/Switch Tarmac/Switch Follow/Switch Music/Switch Sound/Switch Panel/Close ");
+    // Down from the close button (up right, more than 45 degrees off the switches' column): the
+    // language button below the switches; up from it, the switches again.
+    path.clear();
+    for (KeyCode k : {KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::UpArrow}) {
+        Key(k);
+        path += row() + " ";
+    }
+    ASSERT_EQ(path, "Langs/Zht Tarmac/Switch Follow/Switch ");
+    // Enter on the follow-finger switch flips that setting, and only that one.
+    const bool follow = MusicButton::Current(MusicButton::MusicType::FollowFinger);
+    const bool music = MusicButton::Current(MusicButton::MusicType::Music);
+    Key(KeyCode::Return);
+    EXPECT_EQ(MusicButton::Current(MusicButton::MusicType::FollowFinger), !follow);
+    EXPECT_EQ(MusicButton::Current(MusicButton::MusicType::Music), music);
+    EXPECT_EQ(row(), "Follow/Switch") << "the focus stays on the switch";
+    // The languages lie in a row, the career button below them.
+    path.clear();
+    for (KeyCode k : {KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::LeftArrow, KeyCode::DownArrow}) {
+        Key(k);
+        path += row() + " ";
+    }
+    EXPECT_EQ(path, "Tarmac/Switch Langs/Zht Langs/Zh Langs/En Panel/Career ");
+    CloseDialogs();
+    EXPECT_EQ(row(), "Bottom/BuyButton") << "closed, the focus is the HUD's again";
 }
 
 TEST_F(FocusHomeTest, TheNavigationStaysOffInTheGame) {
