@@ -64,14 +64,36 @@ void OverDialog::OnUIShowArgs(bool isWin) {
         const int d = kDiamondCount + (g ? g->diamond : 0);
         if (engine::Text* t = diamondLabel.get()) t->SetText(std::to_string(d));
         CurrencyController::ChangeRuby(d);
+        _paidDiamonds = d;
         BattleLinks::Play(BattleLinks::Current().playWinClip);
         BattleLinks::SendEvent("钻石产出途径", "闯关获得", d);
     } else {
+        _paidDiamonds = -1;
         BattleLinks::SendEvent("关卡等级", "失败", std::to_string(level));
         if (engine::Text* t = diamondLabel.get()) t->SetText("0");
         BattleLinks::Play(BattleLinks::Current().playLoseClip);
     }
-    if (engine::Text* t = coinLabel.get()) t->SetText(Vorlash::Utils::FormatCoin(GameManager::coinTotalGet(), 2));
+    _shownCoins = GameManager::coinTotalGet();
+    if (engine::Text* t = coinLabel.get()) t->SetText(Vorlash::Utils::FormatCoin(_shownCoins, 2));
+}
+
+void OverDialog::Update() {
+    GameManager* g = GameManager::Ins();
+    if (!g) return;
+    if (_paidDiamonds >= 0) {
+        const int d = kDiamondCount + g->diamond;
+        if (d > _paidDiamonds) {
+            const int late = d - _paidDiamonds;
+            CurrencyController::ChangeRuby(late);
+            BattleLinks::SendEvent("钻石产出途径", "闯关获得", late);
+            _paidDiamonds = d;
+            if (engine::Text* t = diamondLabel.get()) t->SetText(std::to_string(d));
+        }
+    }
+    if (GameManager::coinTotalGet() != _shownCoins) {
+        _shownCoins = GameManager::coinTotalGet();
+        if (engine::Text* t = coinLabel.get()) t->SetText(Vorlash::Utils::FormatCoin(_shownCoins, 2));
+    }
 }
 
 void OverDialog::SetTopMapIcons(int level) {

@@ -5,9 +5,13 @@
 // Both show the battle's coins, which stay in GameManager::coinTotalGet until they are paid in at
 // home, and offer the lucky prize (a rewarded video that multiplies them). Its back button reloads
 // "Play", which opens the level dialog again. The level strip shows the level before and the level
-// played. Owned by the screen stack. Main thread only.
+// played. Pick-ups still flying when it opens may arrive while it shows: their coins join the total
+// and the label, and after a win their diamonds are paid at once and counted in the label (before,
+// the counter at the top showed them and they were never paid). Owned by the screen stack. Main
+// thread only.
 #include <vector>
 
+#include "engine/core/Decimal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
@@ -42,11 +46,16 @@ public:
     void LuckyPrizeClick();
     bool isWin() const { return _isWin; }
 
+protected:
+    void Update() override;
+
 private:
     void SetTopMapIcons(int level);
     void DoMapIconMove();
 
     bool _isWin = false;
+    int _paidDiamonds = -1;  // the diamonds this win paid so far; -1 after a loss
+    engine::Decimal _shownCoins;
 };
 
 }  // namespace Game

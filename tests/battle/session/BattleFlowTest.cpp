@@ -77,8 +77,16 @@ TEST_F(BattleFlowTest, LevelWithoutBossIsWonAndItsCoinsArePaidAtHome) {
     const int diamonds = Game::OverDialog::kDiamondCount + gm->diamond;
     EXPECT_EQ(Game::CurrencyController::GetRuby(), rubyAtStart + diamonds);
     EXPECT_EQ(TextOf(over->diamondLabel), std::to_string(diamonds));
+    EXPECT_GT(GameManager::coinTotalGet(), engine::Decimal(0)) << "level 1's drops pay some coins";
+    EXPECT_EQ(TextOf(over->coinLabel), Vorlash::Utils::FormatCoin(GameManager::coinTotalGet(), 2));
+    // A diamond and coins still flying when the dialog opened land while it shows: the diamond is
+    // paid at once, and both labels count them.
+    gm->AddDiamond(1);
+    gm->AddCoin(engine::Decimal(7));
+    Frames(1);
+    EXPECT_EQ(Game::CurrencyController::GetRuby(), rubyAtStart + diamonds + 1);
+    EXPECT_EQ(TextOf(over->diamondLabel), std::to_string(diamonds + 1));
     const engine::Decimal won = GameManager::coinTotalGet();
-    EXPECT_GT(won, engine::Decimal(0)) << "level 1's drops pay some coins";
     EXPECT_EQ(TextOf(over->coinLabel), Vorlash::Utils::FormatCoin(won, 2));
 
     // Continue: "Play" again with its level dialog, the coins still held for home.
@@ -200,6 +208,9 @@ TEST_F(BattleFlowTest, DeathOffersOneReviveAndTheSecondDeathLoses) {
     EXPECT_EQ(TextOf(over->diamondLabel), "0");
     EXPECT_EQ(TextOf(over->coinLabel), Vorlash::Utils::FormatCoin(engine::Decimal(120), 2));
     EXPECT_EQ(data->PlayLevel, 1);
+    gm->AddDiamond(1);  // a late diamond of a lost level is not paid either
+    Frames(1);
+    EXPECT_EQ(TextOf(over->diamondLabel), "0");
     EXPECT_EQ(Game::CurrencyController::GetRuby(), rubyAtStart);
     // The end routine of the kills before the death does not fly a dead plane out.
     EXPECT_FALSE(plane->isWin);
