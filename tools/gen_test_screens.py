@@ -2,8 +2,22 @@
 # The debug overlay's test screen templates (resources/UI/Test): the menu, the mesh effects screen and the
 # screens of the framework's test components (screen stack, pool, quad mask, canvas and masks), with
 # the templates they open, and their labels' texts in the three text tables.
-import json, os, sys
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+#   tools/gen_test_screens.py [RESOURCES]   write them
+#   tools/gen_test_screens.py --check       write nothing; exit 1 when a committed file differs
+import filecmp, json, os, shutil, sys, tempfile
+RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+CHECK = "--check" in sys.argv
+TEXT_TABLES = [os.path.join(f, "UIPrefabText.json") for f in ("", "zh", "zht")]
+if CHECK:
+    # Generated into a scratch copy of what this writes, then compared with the committed files.
+    SCRATCH = tempfile.mkdtemp()
+    shutil.copytree(os.path.join(RESOURCES, "UI", "Test"), os.path.join(SCRATCH, "UI", "Test"))
+    for t in TEXT_TABLES:
+        os.makedirs(os.path.dirname(os.path.join(SCRATCH, t)), exist_ok=True)
+        shutil.copy(os.path.join(RESOURCES, t), os.path.join(SCRATCH, t))
+    ROOT = SCRATCH
+else:
+    ROOT = sys.argv[1] if len(sys.argv) > 1 else RESOURCES
 def rect(anchor=(0.5,0.5), size=(100,100), pos=(0,0), pivot=(0.5,0.5)):
     return {"type":"RectTransform","anchorMin":list(anchor),"anchorMax":list(anchor),"pivot":list(pivot),"sizeDelta":list(size),"anchoredPosition":list(pos)}
 def stretch():
@@ -138,3 +152,16 @@ for i, folder in enumerate(("", "zh", "zht")):
     for key, texts in TEXTS.items(): table[key] = texts[i]
     with open(path, "w", encoding="utf-8") as f:
         f.write("{\n" + ",\n".join("  " + json.dumps(k, ensure_ascii=False) + ": " + json.dumps(v, ensure_ascii=False) for k, v in table.items()) + "\n}\n")
+
+if CHECK:
+    bad = 0
+    for folder, _, files in os.walk(SCRATCH):
+        for f in files:
+            rel = os.path.relpath(os.path.join(folder, f), SCRATCH)
+            committed = os.path.join(RESOURCES, rel)
+            if not os.path.exists(committed) or not filecmp.cmp(os.path.join(folder, f), committed, shallow=False):
+                print("differs:", rel)
+                bad += 1
+    shutil.rmtree(SCRATCH)
+    sys.exit(1 if bad else 0)
+
