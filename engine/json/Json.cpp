@@ -1,10 +1,12 @@
-// The document parser: JsonReader tokens folded into a JsonValue tree without recursion.
+// The document parser: the one-pass path (JsonParser.cpp), and JsonReader tokens folded into a JsonValue
+// tree without recursion for texts that path refuses.
 #include <algorithm>
 #include <cassert>
 #include <functional>
 #include <unordered_set>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonDetail.h"
 
 namespace engine::json {
 
@@ -36,16 +38,16 @@ public:
                     break;
                 case Token::String: {
                     JsonValue v;
+                    new (&v.text_) std::string(std::move(reader_.text_));
                     v.type_ = JsonType::String;
-                    v.text_ = std::move(reader_.text_);
                     Add(std::move(v), root);
                     break;
                 }
                 case Token::Int:
                 case Token::Double: {
                     JsonValue v;
+                    new (&v.text_) std::string(std::move(reader_.text_));
                     v.type_ = JsonType::Number;
-                    v.text_ = std::move(reader_.text_);
                     Add(std::move(v), root);
                     break;
                 }
@@ -89,8 +91,8 @@ private:
         const size_t start = frames_.back().start;
         frames_.pop_back();
         JsonValue v = JsonValue::MakeArray();
-        v.items_->reserve(items_.size() - start);
-        for (size_t i = start; i < items_.size(); ++i) v.items_->push_back(std::move(items_[i]));
+        v.items_.reserve(items_.size() - start);
+        for (size_t i = start; i < items_.size(); ++i) v.items_.push_back(std::move(items_[i]));
         items_.resize(start);
         return v;
     }
@@ -110,7 +112,7 @@ private:
         const size_t start = frames_.back().start;
         frames_.pop_back();
         JsonValue v = JsonValue::MakeObject();
-        auto& out = *v.members_;
+        auto& out = v.members_;
         const size_t count = members_.size() - start;
         out.reserve(count);
         // A repeated key keeps the last value in the first key's place.
@@ -152,6 +154,12 @@ std::optional<JsonValue> Parse(std::string_view text, ParseError* error, int max
 }
 
 std::optional<JsonValue> Parse(std::string_view text, const ReadOptions& options, ParseError* error, int maxDepth) {
+    {
+        std::optional<JsonValue> root(std::in_place);
+        if (detail::ParseDirect(text, options, maxDepth, *root)) return root;
+    }
+    // Refused: the token path reads it again for the reader's own error (and would still give the
+    // right value, should the two paths ever disagree).
     JsonReader reader(text, maxDepth, options);
     detail::DomBuilder builder(reader);
     return builder.Run(error);

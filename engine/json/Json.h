@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ namespace engine::json {
 
 namespace detail {
 class DomBuilder;
+class DocumentParser;
 }
 
 enum class JsonType { Null, Bool, Number, String, Array, Object };
@@ -29,8 +31,8 @@ class JsonValue {
 public:
     using Member = std::pair<std::string, JsonValue>;
 
-    JsonValue() = default;
-    JsonValue(std::nullptr_t) {}  // NOLINT
+    JsonValue() noexcept {}
+    JsonValue(std::nullptr_t) noexcept {}  // NOLINT
     JsonValue(bool b);            // NOLINT
     JsonValue(int i);             // NOLINT
     JsonValue(int64_t i);         // NOLINT
@@ -102,12 +104,50 @@ public:
 
 private:
     friend class detail::DomBuilder;
+    friend class detail::DocumentParser;
+    // Ends the lifetime of the active member; the value reads as null afterwards.
+    void Reset() noexcept;
+    // Takes over `o`'s contents into this value, which holds nothing (null or bool); `o` becomes null.
+    void TakeFrom(JsonValue& o) noexcept;
+
     JsonType type_ = JsonType::Null;
     bool bool_ = false;
-    std::string text_;  // string text or number literal
-    std::unique_ptr<std::vector<JsonValue>> items_;
-    std::unique_ptr<std::vector<Member>> members_;
+    // One member is alive at a time, chosen by type_: none for null and bool, so that a value is small
+    // and a container costs one allocation, its elements'.
+    union {
+        std::string text_;               // String: the text; Number: the literal
+        std::vector<JsonValue> items_;   // Array
+        std::vector<Member> members_;    // Object
+    };
 };
+
+// Inline: the parser and every container move and drop values all the time.
+inline void JsonValue::Reset() noexcept {
+    switch (type_) {
+        case JsonType::String:
+        case JsonType::Number: text_.~basic_string(); break;
+        case JsonType::Array: items_.~vector(); break;
+        case JsonType::Object: members_.~vector(); break;
+        default: break;
+    }
+    type_ = JsonType::Null;
+}
+
+inline void JsonValue::TakeFrom(JsonValue& o) noexcept {
+    switch (o.type_) {
+        case JsonType::String:
+        case JsonType::Number: new (&text_) std::string(std::move(o.text_)); break;
+        case JsonType::Array: new (&items_) std::vector<JsonValue>(std::move(o.items_)); break;
+        case JsonType::Object: new (&members_) std::vector<Member>(std::move(o.members_)); break;
+        default: break;
+    }
+    type_ = o.type_;
+    bool_ = o.bool_;
+    o.Reset();
+}
+
+inline JsonValue::JsonValue(JsonValue&& o) noexcept { TakeFrom(o); }
+inline JsonValue::~JsonValue() { Reset(); }
 
 struct ParseError {
     size_t offset = 0;

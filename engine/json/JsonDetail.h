@@ -3,8 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "engine/json/Json.h"
 
 namespace engine::json::detail {
+
+// The document parser's one-pass path. False when it refuses the text (the token reader then gives
+// the error); it refuses exactly what the reader refuses.
+bool ParseDirect(std::string_view text, const ReadOptions& options, int maxDepth, JsonValue& root);
 
 // Length (2..4) of the well-formed multi-byte sequence at p (p[0] >= 0x80), or 0 when it is not
 // well formed: overlong forms, encoded surrogates and code points above U+10FFFF are refused.

@@ -66,8 +66,8 @@ JsonValue::JsonValue(int64_t i) : type_(JsonType::Number), text_(IntegerText(i))
 JsonValue::JsonValue(uint64_t i) : type_(JsonType::Number), text_(IntegerText(i)) {}
 JsonValue::JsonValue(double d) {
     if (std::isfinite(d)) {
+        new (&text_) std::string(FormatDouble(d));
         type_ = JsonType::Number;
-        text_ = FormatDouble(d);
     }
 }
 JsonValue::JsonValue(const char* s) : type_(JsonType::String), text_(s ? s : "") {}
@@ -76,15 +76,15 @@ JsonValue::JsonValue(std::string_view s) : type_(JsonType::String), text_(s) {}
 
 JsonValue JsonValue::MakeArray() {
     JsonValue v;
+    new (&v.items_) std::vector<JsonValue>();
     v.type_ = JsonType::Array;
-    v.items_ = std::make_unique<std::vector<JsonValue>>();
     return v;
 }
 
 JsonValue JsonValue::MakeObject() {
     JsonValue v;
+    new (&v.members_) std::vector<Member>();
     v.type_ = JsonType::Object;
-    v.members_ = std::make_unique<std::vector<Member>>();
     return v;
 }
 
@@ -92,21 +92,22 @@ JsonValue JsonValue::FromNumberText(std::string_view text) {
     bool integer = false;
     if (!detail::IsNumberText(text.data(), text.data() + text.size(), integer)) return JsonValue();
     JsonValue v;
+    new (&v.text_) std::string(text);
     v.type_ = JsonType::Number;
-    v.text_ = text;
     return v;
 }
 
-JsonValue::JsonValue(const JsonValue& o) : type_(o.type_), bool_(o.bool_), text_(o.text_) {
-    if (o.items_) items_ = std::make_unique<std::vector<JsonValue>>(*o.items_);
-    if (o.members_) members_ = std::make_unique<std::vector<Member>>(*o.members_);
+JsonValue::JsonValue(const JsonValue& o) : bool_(o.bool_) {
+    switch (o.type_) {
+        case JsonType::String:
+        case JsonType::Number: new (&text_) std::string(o.text_); break;
+        case JsonType::Array: new (&items_) std::vector<JsonValue>(o.items_); break;
+        case JsonType::Object: new (&members_) std::vector<Member>(o.members_); break;
+        default: break;
+    }
+    type_ = o.type_;
 }
 
-JsonValue::JsonValue(JsonValue&& o) noexcept
-    : type_(o.type_), bool_(o.bool_), text_(std::move(o.text_)), items_(std::move(o.items_)),
-      members_(std::move(o.members_)) {
-    o.type_ = JsonType::Null;
-}
 
 JsonValue& JsonValue::operator=(const JsonValue& o) {
     if (this != &o) {
@@ -120,16 +121,11 @@ JsonValue& JsonValue::operator=(JsonValue&& o) noexcept {
     if (this != &o) {
         // `o` may live inside this value's own tree: take it over before dropping the old contents.
         JsonValue keep(std::move(o));
-        type_ = keep.type_;
-        bool_ = keep.bool_;
-        text_ = std::move(keep.text_);
-        items_ = std::move(keep.items_);
-        members_ = std::move(keep.members_);
+        Reset();
+        TakeFrom(keep);
     }
     return *this;
 }
-
-JsonValue::~JsonValue() = default;
 
 bool JsonValue::IsInteger() const {
     if (type_ != JsonType::Number) return false;
@@ -172,31 +168,31 @@ const std::string& JsonValue::NumberText() const {
 }
 
 size_t JsonValue::size() const {
-    if (type_ == JsonType::Array) return items_->size();
-    if (type_ == JsonType::Object) return members_->size();
+    if (type_ == JsonType::Array) return items_.size();
+    if (type_ == JsonType::Object) return members_.size();
     return 0;
 }
 
 const JsonValue& JsonValue::operator[](size_t index) const {
-    if (type_ != JsonType::Array || index >= items_->size()) return SharedNull();
-    return (*items_)[index];
+    if (type_ != JsonType::Array || index >= items_.size()) return SharedNull();
+    return (items_)[index];
 }
 
 JsonValue& JsonValue::At(size_t index) {
-    assert(type_ == JsonType::Array && index < items_->size());
-    return (*items_)[index];
+    assert(type_ == JsonType::Array && index < items_.size());
+    return (items_)[index];
 }
 
 JsonValue& JsonValue::Append(JsonValue v) {
     if (type_ == JsonType::Null) *this = MakeArray();
     assert(type_ == JsonType::Array && "Append on a value that is not an array");
-    items_->push_back(std::move(v));
-    return items_->back();
+    items_.push_back(std::move(v));
+    return items_.back();
 }
 
 const std::vector<JsonValue>& JsonValue::Items() const {
     static const std::vector<JsonValue> none;
-    return type_ == JsonType::Array ? *items_ : none;
+    return type_ == JsonType::Array ? items_ : none;
 }
 
 const JsonValue& JsonValue::operator[](std::string_view key) const {
@@ -206,7 +202,7 @@ const JsonValue& JsonValue::operator[](std::string_view key) const {
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
     if (type_ != JsonType::Object) return nullptr;
-    for (const Member& m : *members_) {
+    for (const Member& m : members_) {
         if (m.first == key) return &m.second;
     }
     return nullptr;
@@ -223,15 +219,15 @@ JsonValue& JsonValue::Set(std::string_view key, JsonValue v) {
         *existing = std::move(v);
         return *existing;
     }
-    members_->emplace_back(std::string(key), std::move(v));
-    return members_->back().second;
+    members_.emplace_back(std::string(key), std::move(v));
+    return members_.back().second;
 }
 
 bool JsonValue::Remove(std::string_view key) {
     if (type_ != JsonType::Object) return false;
-    for (auto it = members_->begin(); it != members_->end(); ++it) {
+    for (auto it = members_.begin(); it != members_.end(); ++it) {
         if (it->first == key) {
-            members_->erase(it);
+            members_.erase(it);
             return true;
         }
     }
@@ -240,7 +236,7 @@ bool JsonValue::Remove(std::string_view key) {
 
 const std::vector<JsonValue::Member>& JsonValue::Members() const {
     static const std::vector<Member> none;
-    return type_ == JsonType::Object ? *members_ : none;
+    return type_ == JsonType::Object ? members_ : none;
 }
 
 bool JsonValue::operator==(const JsonValue& o) const {
@@ -263,10 +259,10 @@ bool JsonValue::operator==(const JsonValue& o) const {
             return std::isfinite(da) && da == db;
         }
         case JsonType::Array:
-            return *items_ == *o.items_;
+            return items_ == o.items_;
         case JsonType::Object: {
-            const auto& mine = *members_;
-            const auto& theirs = *o.members_;
+            const auto& mine = members_;
+            const auto& theirs = o.members_;
             if (mine.size() != theirs.size()) return false;
             for (size_t i = 0; i < mine.size(); ++i) {
                 // Same order is the common case; otherwise look the key up (keys are unique).

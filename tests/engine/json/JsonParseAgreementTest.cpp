@@ -1,4 +1,4 @@
-// Parse must accept and refuse exactly what the token reader does, give the same values (number text,
+// Parse, and its one-pass path, must accept and refuse exactly what the token reader does, give the same values (number text,
 // its views bit for bit, member order, repeated keys) and the same errors, over a table of tricky texts,
 // thousands of deterministic mutations of them and the benchmark's documents. The outcomes of the
 // whole corpus are also pinned by a digest taken from the parser as it was before it was tuned.
@@ -12,6 +12,7 @@
 
 #include "bench/JsonBenchDocs.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonDetail.h"
 
 namespace json = engine::json;
 
@@ -276,6 +277,10 @@ TEST(JsonParseAgreement, ParseMatchesTheReaderOnTrickyAndMutatedTexts) {
             const std::string want = ReaderOutcome(text, mode);
             ASSERT_EQ(got, want) << "text: " << text << "\nmaxDepth " << mode.maxDepth
                                  << (mode.options.comments ? " lenient" : " strict");
+            // The one-pass path itself takes every text the reader takes (Parse would hide a refusal).
+            json::JsonValue direct;
+            ASSERT_EQ(json::detail::ParseDirect(text, mode.options, mode.maxDepth, direct), got[0] != 'E')
+                << "text: " << text;
             digest = Fnv(digest, got);
             (got[0] == 'E' ? refused : accepted) += 1;
         }
@@ -293,6 +298,8 @@ TEST(JsonParseAgreement, BenchmarkDocumentsReadTheSameThroughBothPaths) {
         const std::string got = Outcome(doc.text(), kModes[0]);
         ASSERT_NE(got[0], 'E') << got;
         EXPECT_EQ(got, ReaderOutcome(doc.text(), kModes[0]));
+        json::JsonValue direct;
+        EXPECT_TRUE(json::detail::ParseDirect(doc.text(), {}, 512, direct));
         digest = Fnv(digest, got);
     }
     EXPECT_EQ(digest, 1728062476619858557ull) << "the documents read differently from the untuned parser";
