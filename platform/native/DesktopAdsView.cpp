@@ -119,7 +119,9 @@ void DesktopAdsView::Build() {
     canvas->SetSortingOrder(SORTING_ORDER);
     auto* scaler = root->AddComponent<engine::CanvasScaler>();
     scaler->referenceResolution = kReference;
-    scaler->matchWidthOrHeight = 0;
+    // Fitted whole, as the game's screens are: matching the width alone made the banner a quarter of
+    // a wide window's height, over the dialogs' lower buttons.
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
 
     // The full-screen ad: a dark cover that takes every touch meant for the game below.
     GameObject* cover = Child(root, "FullScreenAd", {0, 0}, {1, 1});

@@ -5,6 +5,7 @@
 // goes to the ad, never to the dialog below it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -129,12 +130,14 @@ TEST_F(AdsModuleTest, FloatNativeComponentAsksAfterItsWaitAndHidesWhenDisabled) 
 // The home scene over the desktop stand-in, as the binary runs it.
 class AdsPlaceholderTest : public home_scene_test::HomeSceneTest {
 protected:
-    AdsPlaceholderTest() {
+    // Over a window of `width` x `height` (0: the phone's size).
+    explicit AdsPlaceholderTest(int width = 0, int height = 0) {
         auto desktop = std::make_unique<engine::DesktopNativePlugin>();
         desktop->settings().videoSeconds = 2;
         standIn = desktop.get();
         recording_ = engine::NativePlugin::Install(std::move(desktop));
-        Boot();
+        if (width > 0) window_ = std::make_unique<engine::NullRenderDevice>(width, height);
+        Boot(window_.get());
         // The music's pause and resume around an ad, counted on their way through.
         Vorlash::Utils::Hooks& h = Vorlash::Utils::Links();
         h.adStart = [this, inner = h.adStart] {
@@ -186,6 +189,7 @@ protected:
 
 private:
     std::unique_ptr<engine::NativePlugin> recording_;
+    std::unique_ptr<engine::NullRenderDevice> window_;
 };
 
 TEST_F(AdsPlaceholderTest, ARewardedVideoFromTheHomeScreenCoversTheGameAndPaysWhenItEnds) {
@@ -309,5 +313,49 @@ TEST_F(AdsPlaceholderTest, TheBackKeyOverAnAdClosesTheAdAndNeverTheDialogBelow) 
     Seconds(0.5);
     EXPECT_FALSE(HomeController::IsDialogShowed()) << "without an ad the back key closes the dialog";
 }
+
+// The placeholder scales as the game's screens do, fitted whole into the window: at any window shape
+// the banner covers the same share of the game's screens as on the phone, and the full-screen ad's
+// close button lies inside the window at the same size relative to them.
+struct Window {
+    int width, height;
+};
+
+class AdsWindowTest : public AdsPlaceholderTest, public ::testing::WithParamInterface<Window> {
+protected:
+    AdsWindowTest() : AdsPlaceholderTest(GetParam().width, GetParam().height) {}
+};
+
+TEST_P(AdsWindowTest, TheBannerAndTheCloseButtonScaleWithTheGameArea) {
+    const Window w = GetParam();
+    const float scale = std::min(w.width / 1080.0f, w.height / 1920.0f);
+    const engine::Rect screen{0, 0, static_cast<float>(w.width), static_cast<float>(w.height)};
+    Vorlash::Utils::ShowBanner(true);
+    Frames(1);
+    DesktopAdsView* view = View();
+    ASSERT_NE(view, nullptr);
+    const engine::Rect banner = dynamic_cast<engine::RectTransform*>(view->banner()->transform())->WorldRect();
+    EXPECT_NEAR(banner.height, 150 * scale, 1.0f) << "the banner's height follows the game area";
+    EXPECT_NEAR(banner.yMin(), 0, 0.5f);
+    EXPECT_NEAR(banner.width, w.width, 0.5f) << "the banner spans the window's bottom";
+
+    TapCentre(Hud("Videos/Diamond/Btn"));
+    Frames(2);
+    ASSERT_TRUE(view->fullScreen()->activeInHierarchy());
+    const engine::Rect close = dynamic_cast<engine::RectTransform*>(view->closeButton()->transform())->WorldRect();
+    EXPECT_NEAR(close.width, 140 * scale, 1.0f);
+    EXPECT_TRUE(close.xMin() >= 0 && close.yMin() >= 0 && close.xMax() <= screen.xMax() && close.yMax() <= screen.yMax())
+        << "the close button at " << close.xMin() << "," << close.yMin();
+    TapCentre(view->closeButton());
+    Frames(2);
+    EXPECT_FALSE(standIn->ad().has_value()) << "the close button answers where it is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AdsWindowTest,
+                         ::testing::Values(Window{540, 960}, Window{1080, 2400}, Window{1200, 1200},
+                                           Window{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
