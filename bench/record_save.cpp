@@ -1,5 +1,6 @@
 // A full save of the player record: the record's JSON text, enciphered into the preference store, and
-// the store written to disk (atomically, with fsync). Also the record alone, without the disk write.
+// the store written to disk (atomically, with fsync). Also the record alone, without the disk write,
+// with its heap allocations per save once warm (expected 0).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "engine/assets/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -53,9 +55,18 @@ BENCHMARK(BM_SaveRecordToDisk);
 
 static void BM_SaveRecordInMemory(benchmark::State& state) {
     RecordWorld w;
-    for (auto _ : state) {
+    for (int i = 0; i < 3; ++i) {
         w.data->SaveGame();
         w.data->AddCoin(1);
     }
+    const long before = bench_support::Allocations();
+    long saves = 0;
+    for (auto _ : state) {
+        w.data->SaveGame();
+        w.data->AddCoin(1);
+        ++saves;
+    }
+    state.counters["allocs/save"] =
+        saves > 0 ? static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(saves) : 0.0;
 }
 BENCHMARK(BM_SaveRecordInMemory);

@@ -222,34 +222,52 @@ void GameData::ReadRecord(const JObjectPtr& data) {
     }
 }
 
-std::string GameData::RecordText() const {
-    auto o = std::make_shared<json::JObject>();
-    o->Add(Defines::TotalCoin, _totalCoin.ToString());
-    o->Add(Defines::OfflineTime, _offlineTime);
-    o->Add(Defines::MoveFollow, MoveFollow);
-    o->Add(Defines::PlayLevel, PlayLevel);
-    o->Add(Defines::UnlockedPlaneLv, _unlockPlaneLevel);
-    o->Add(Defines::FreeUpgradeAdTime, FreeUpgradeAdTime);
-    o->Add(Defines::GameHelp, GameHelp);
-    o->Add(Defines::UsingPlane, UsingPlane);
-    o->Add(Defines::HideTarmac, HideTarmac);
-    o->Add(Defines::CombatHelp, CombatHelp);
-    o->Add(Defines::CombatHelp1, CombatHelp1);
-    o->Add(Defines::CombatHelp2, CombatHelp2);
-    o->Add(Defines::CombatHelp3, CombatHelp3);
-    o->Add(Defines::CurrentPlane, CurrentPlaneIndex);
-    o->Add(Defines::MergePlaneHelp, MergePlaneHelp);
-    o->Add(Defines::RankHelp, RankHelp);
-    o->Add(Defines::RestStrengthCount, _restStrength);
-    o->Add(Defines::BuyHelp2, BuyHelp2);
-    o->Add(Defines::BuyHelp1, BuyHelp1);
-    o->Add(Defines::ExploreHelp, ExploreHelp);
-    o->Add(Defines::AutoMergeHelp, AutoMergeHelp);
-    o->Add(Defines::SpeedX2Help, SpeedX2Help);
-    o->Add(Defines::PlayHelp, PlayHelp);
-    o->Add(Defines::PushRepeat, _pushRepeat);
-    o->Add(Defines::FirstLuckyPrize, FirstLuckyPrize);
-    return o->ToString();
+std::string GameData::RecordText() const { return std::string(WriteRecord()); }
+
+// Written member by member as the model would print the record's object, into a writer kept
+// between saves: a warm save allocates nothing.
+std::string_view GameData::WriteRecord() const {
+    json::JsonTextWriter& w = _recordWriter;
+    w.Reset();
+    _coinText.clear();
+    _totalCoin.AppendTo(_coinText);
+    auto integer = [&w](std::string_view name, int64_t value) {
+        w.PropertyName(name);
+        w.Int(value);
+    };
+    auto flag = [&w](std::string_view name, bool value) {
+        w.PropertyName(name);
+        w.Bool(value);
+    };
+    w.ObjectStart();
+    w.PropertyName(Defines::TotalCoin);
+    w.String(_coinText);
+    integer(Defines::OfflineTime, _offlineTime);
+    flag(Defines::MoveFollow, MoveFollow);
+    integer(Defines::PlayLevel, PlayLevel);
+    integer(Defines::UnlockedPlaneLv, _unlockPlaneLevel);
+    integer(Defines::FreeUpgradeAdTime, FreeUpgradeAdTime);
+    flag(Defines::GameHelp, GameHelp);
+    integer(Defines::UsingPlane, UsingPlane);
+    flag(Defines::HideTarmac, HideTarmac);
+    flag(Defines::CombatHelp, CombatHelp);
+    flag(Defines::CombatHelp1, CombatHelp1);
+    flag(Defines::CombatHelp2, CombatHelp2);
+    flag(Defines::CombatHelp3, CombatHelp3);
+    integer(Defines::CurrentPlane, CurrentPlaneIndex);
+    flag(Defines::MergePlaneHelp, MergePlaneHelp);
+    flag(Defines::RankHelp, RankHelp);
+    integer(Defines::RestStrengthCount, _restStrength);
+    flag(Defines::BuyHelp2, BuyHelp2);
+    flag(Defines::BuyHelp1, BuyHelp1);
+    flag(Defines::ExploreHelp, ExploreHelp);
+    flag(Defines::AutoMergeHelp, AutoMergeHelp);
+    flag(Defines::SpeedX2Help, SpeedX2Help);
+    flag(Defines::PlayHelp, PlayHelp);
+    flag(Defines::PushRepeat, _pushRepeat);
+    flag(Defines::FirstLuckyPrize, FirstLuckyPrize);
+    w.ObjectEnd();
+    return w.str();
 }
 
 void GameData::SaveGame() {
@@ -261,7 +279,7 @@ void GameData::SaveGame() {
         _unreadableLogged = true;
     } else {
         _offlineTime = UI::TimeUtil::Timestamp();
-        PlayerPrefsAES::SetString(Defines::DataJson, RecordText());
+        PlayerPrefsAES::SetString(Defines::DataJson, WriteRecord());
     }
     _savedState = State();
     OnSaveGame().Emit();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Decimal.h"
@@ -22,6 +23,7 @@
 #include "foundation/core/Singleton.h"
 #include "foundation/json/JArray.h"
 #include "foundation/json/JObject.h"
+#include "foundation/json/JsonTextWriter.h"
 
 // One plane level as the plane shop lists it.
 struct PlaneInfo {
@@ -204,6 +206,10 @@ private:
     bool _recordUnreadable = false;
     bool _unreadableLogged = false;
     RecordState _savedState{};
+    // The record's text, written into these on every save (their memory is kept).
+    std::string_view WriteRecord() const;
+    mutable QuibPlugin::Data::Json::JsonTextWriter _recordWriter;
+    mutable std::string _coinText;
     float _sinceCheck = 0;
     bool _startOfflineChecked = false;
 };

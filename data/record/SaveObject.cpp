@@ -3,29 +3,43 @@
 #include "engine/core/Log.h"
 #include "foundation/json/JArray.h"
 #include "foundation/json/JObject.h"
+#include "foundation/json/JsonTextWriter.h"
 
 namespace json = QuibPlugin::Data::Json;
 
 std::string SaveObject::ToJson() const {
-    auto root = std::make_shared<json::JObject>();
-    auto planes = std::make_shared<json::JArray>();
+    json::JsonTextWriter writer;
+    WriteJson(writer);
+    return writer.Take();
+}
+
+void SaveObject::WriteJson(json::JsonTextWriter& w) const {
+    w.ObjectStart();
+    w.PropertyName("listPlanes");
+    w.ArrayStart();
     for (const PlaneObject& p : listPlanes) {
-        auto o = std::make_shared<json::JObject>();
-        o->Add("level", p.level);
-        o->Add("parkId", p.parkId);
-        planes->Add(o);
+        w.ObjectStart();
+        w.PropertyName("level");
+        w.Int(p.level);
+        w.PropertyName("parkId");
+        w.Int(p.parkId);
+        w.ObjectEnd();
     }
-    auto boxes = std::make_shared<json::JArray>();
+    w.ArrayEnd();
+    w.PropertyName("listBoxes");
+    w.ArrayStart();
     for (const BoxObject& b : listBoxes) {
-        auto o = std::make_shared<json::JObject>();
-        o->Add("planeLevel", b.planeLevel);
-        o->Add("parkId", b.parkId);
-        o->Add("higherBox", b.higherBox);
-        boxes->Add(o);
+        w.ObjectStart();
+        w.PropertyName("planeLevel");
+        w.Int(b.planeLevel);
+        w.PropertyName("parkId");
+        w.Int(b.parkId);
+        w.PropertyName("higherBox");
+        w.Bool(b.higherBox);
+        w.ObjectEnd();
     }
-    root->Add("listPlanes", planes);
-    root->Add("listBoxes", boxes);
-    return root->ToString();
+    w.ArrayEnd();
+    w.ObjectEnd();
 }
 
 SaveObject SaveObject::FromJson(std::string_view text, bool* complete) {

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace QuibPlugin::Data::Json {
+class JsonTextWriter;
+}
+
 struct PlaneObject {
     int level = 0;   // 1-based plane level
     int parkId = 0;  // place id 0-14
@@ -26,5 +30,7 @@ struct SaveObject {
 
     // {"listPlanes":[{"level":3,"parkId":0}],"listBoxes":[{"planeLevel":2,"parkId":4,"higherBox":false}]}
     std::string ToJson() const;
+    // The same text into `writer` (a writer kept between saves allocates nothing once warm).
+    void WriteJson(QuibPlugin::Data::Json::JsonTextWriter& writer) const;
     static SaveObject FromJson(std::string_view text, bool* complete = nullptr);
 };

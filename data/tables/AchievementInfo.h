@@ -46,6 +46,7 @@ public:
     // Reads {"Progress", "Receives"}; a missing or non-array "Receives" gives one false per target.
     void SetStatus(const QuibPlugin::Data::Json::JTokenPtr& status) override;
     QuibPlugin::Data::Json::JObjectPtr ToJson() const override;
+    void WriteJson(QuibPlugin::Data::Json::JsonTextWriter& writer) const override;
     // Higher progress ratio first: negative when this comes before `other`.
     int CompareTo(const AchievementInfo& other) const;
 

@@ -3,11 +3,13 @@
 #include "data/tables/AchievementInfo.h"
 #include "foundation/json/JArray.h"
 #include "foundation/json/JValue.h"
+#include "foundation/json/JsonTextWriter.h"
 
 using QuibPlugin::Data::Json::JArray;
 using QuibPlugin::Data::Json::JArrayPtr;
 using QuibPlugin::Data::Json::JObject;
 using QuibPlugin::Data::Json::JObjectPtr;
+using QuibPlugin::Data::Json::JsonTextWriter;
 using QuibPlugin::Data::Json::JTokenPtr;
 
 namespace {
@@ -25,6 +27,15 @@ JObjectPtr TaskInfo::ToJson() const {
     o->Add("Progress", Progress);
     o->Add("IsReceive", IsReceive);
     return o;
+}
+
+void TaskInfo::WriteJson(JsonTextWriter& w) const {
+    w.ObjectStart();
+    w.PropertyName("Progress");
+    w.Int(Progress);
+    w.PropertyName("IsReceive");
+    w.Bool(IsReceive);
+    w.ObjectEnd();
 }
 
 JArrayPtr AchievementInfo::TargetArr() const { return JArray::OptParse(Targets, std::make_shared<JArray>()); }
@@ -108,6 +119,15 @@ JObjectPtr AchievementInfo::ToJson() const {
     o->Add("Progress", Progress);
     o->Add("Receives", Receives());
     return o;
+}
+
+void AchievementInfo::WriteJson(JsonTextWriter& w) const {
+    w.ObjectStart();
+    w.PropertyName("Progress");
+    w.Int(Progress);
+    w.PropertyName("Receives");
+    Receives()->Write(w);
+    w.ObjectEnd();
 }
 
 int AchievementInfo::CompareTo(const AchievementInfo& other) const {

@@ -29,4 +29,6 @@ public:
     // Reads {"Progress", "IsReceive"}; a null or non-object status resets both.
     virtual void SetStatus(const QuibPlugin::Data::Json::JTokenPtr& status);
     virtual QuibPlugin::Data::Json::JObjectPtr ToJson() const;
+    // ToJson's text into `writer`, without building the tokens.
+    virtual void WriteJson(QuibPlugin::Data::Json::JsonTextWriter& writer) const;
 };

@@ -8,11 +8,13 @@
 #include "engine/core/Log.h"
 #include "foundation/core/TimeUtil.h"
 #include "foundation/json/JObject.h"
+#include "foundation/json/JsonTextWriter.h"
 #include "foundation/security/PlayerPrefsAES.h"
 
 using QuibPlugin::PlayerPrefsAES;
 using QuibPlugin::Data::Json::JObject;
 using QuibPlugin::Data::Json::JObjectPtr;
+using QuibPlugin::Data::Json::JsonTextWriter;
 
 namespace {
 constexpr std::string_view kLog = "DailyTask";
@@ -143,14 +145,39 @@ std::vector<std::shared_ptr<AchievementInfo>> DailyTask::AchievementInfos() cons
     return list;
 }
 
+namespace {
+// The object text of the items under their keys, as an object built by adding each item's ToJson
+// under its key prints it: a repeated key keeps its first place and takes its last item.
+template <class Item>
+void WriteKeyed(JsonTextWriter& w, const std::vector<std::shared_ptr<Item>>& items, const std::vector<std::string>& keys) {
+    w.ObjectStart();
+    for (size_t i = 0; i < items.size(); ++i) {
+        bool seen = false;
+        for (size_t j = 0; j < i && !seen; ++j) seen = keys[j] == keys[i];
+        if (seen) continue;
+        size_t last = i;
+        for (size_t j = i + 1; j < items.size(); ++j)
+            if (keys[j] == keys[i]) last = j;
+        w.PropertyName(keys[i]);
+        items[last]->WriteJson(w);
+    }
+    w.ObjectEnd();
+}
+}  // namespace
+
 void DailyTask::SaveData() const {
     if (!_started) return;
-    auto tasks = std::make_shared<JObject>();
-    for (const auto& t : _taskInfos) tasks->Add(std::to_string(t->Type), t->ToJson());
-    auto achievements = std::make_shared<JObject>();
-    for (const auto& a : _achievements) achievements->Add(a->Key(), a->ToJson());
-    PlayerPrefsAES::SetString(kTaskStatusKey, tasks->ToString());
-    PlayerPrefsAES::SetString(kAchievementStatusKey, achievements->ToString());
+    // Into buffers kept between saves: a warm save allocates nothing.
+    _keys.resize(_taskInfos.size());
+    for (size_t i = 0; i < _taskInfos.size(); ++i) _keys[i] = std::to_string(_taskInfos[i]->Type);
+    _writer.Reset();
+    WriteKeyed(_writer, _taskInfos, _keys);
+    PlayerPrefsAES::SetString(kTaskStatusKey, _writer.str());
+    _keys.resize(_achievements.size());
+    for (size_t i = 0; i < _achievements.size(); ++i) _keys[i] = _achievements[i]->Key();
+    _writer.Reset();
+    WriteKeyed(_writer, _achievements, _keys);
+    PlayerPrefsAES::SetString(kAchievementStatusKey, _writer.str());
     PlayerPrefsAES::SetInt(kTaskCompleteNumKey, _taskCompleteNum);
     PlayerPrefsAES::SetBool(kAchievementCompleteKey, _achievementComplete);
 }

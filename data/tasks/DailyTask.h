@@ -22,6 +22,7 @@
 
 #include "data/tables/AchievementInfo.h"
 #include "data/tables/TaskInfo.h"
+#include "foundation/json/JsonTextWriter.h"
 #include "foundation/core/Singleton.h"
 
 class DailyTask : public Singleton<DailyTask> {
@@ -71,6 +72,9 @@ private:
     void LoadStatus();
     std::vector<std::shared_ptr<TaskInfo>> _taskInfos;
     std::vector<std::shared_ptr<AchievementInfo>> _achievements;
+    // SaveData's scratch, kept for its memory.
+    mutable std::vector<std::string> _keys;
+    mutable QuibPlugin::Data::Json::JsonTextWriter _writer;
     int _taskCompleteNum = 0;
     bool _achievementComplete = false;
     bool _started = false;

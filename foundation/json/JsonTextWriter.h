@@ -31,6 +31,12 @@ public:
     void Bool(bool value);
     void Null();
 
+    // Starts a new text, keeping the memory of the last one (a writer kept for repeated saves).
+    void Reset() {
+        out_.clear();
+        levels_.clear();
+    }
+
     const std::string& str() const { return out_; }
     std::string Take() { return std::move(out_); }
 

@@ -90,11 +90,22 @@ std::optional<Bytes> AESUtil::DecryptRaw(std::span<const uint8_t> cipher, std::s
     return out;
 }
 
+bool AESUtil::EncryptInto(std::string_view data, std::string_view key, std::string_view iv, Bytes& block,
+                          std::string& base64, std::string* error) {
+    if (!data.empty() && data.back() == 0) return Fail(error, "data ending in a zero byte would lose it to the zero padding");
+    block.assign((data.size() + kBlock - 1) / kBlock * kBlock, 0);
+    if (!data.empty()) std::memcpy(block.data(), data.data(), data.size());
+    if (!Cbc(true, key, iv, block.data(), block.size(), block.data(), error)) return false;
+    Base64::EncodeInto(block, base64);
+    return true;
+}
+
 std::optional<std::string> AESUtil::Encrypt(std::string_view data, std::string_view key, std::string_view iv,
                                             std::string* error) {
-    std::optional<Bytes> cipher = EncryptRaw(AsBytes(data), key, iv, error);
-    if (!cipher) return std::nullopt;
-    return Base64::Encode(*cipher);
+    Bytes block;
+    std::string out;
+    if (!EncryptInto(data, key, iv, block, out, error)) return std::nullopt;
+    return out;
 }
 
 std::optional<Bytes> AESUtil::Encrypt(std::span<const uint8_t> data, std::string_view key, std::string_view iv,

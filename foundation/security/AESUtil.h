@@ -22,6 +22,10 @@ public:
     // Base64 text of the ciphertext of the UTF-8 bytes of `data`.
     static std::optional<std::string> Encrypt(std::string_view data, std::string_view key, std::string_view iv,
                                               std::string* error = nullptr);
+    // The same into `base64`, with `block` for the padded ciphertext: both buffers' memory is reused,
+    // so a warm call allocates nothing. False (and `error`) on failure; `base64` is then unspecified.
+    static bool EncryptInto(std::string_view data, std::string_view key, std::string_view iv, Bytes& block,
+                            std::string& base64, std::string* error = nullptr);
     // The UTF-8 bytes of that Base64 text.
     static std::optional<Bytes> Encrypt(std::span<const uint8_t> data, std::string_view key, std::string_view iv,
                                         std::string* error = nullptr);

@@ -5,9 +5,14 @@
 namespace QuibPlugin::Security {
 
 std::string Base64::Encode(std::span<const uint8_t> bytes) {
-    std::string out(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
-    if (!bytes.empty()) base64_encode_raw(out.data(), bytes.size(), bytes.data());
+    std::string out;
+    EncodeInto(bytes, out);
     return out;
+}
+
+void Base64::EncodeInto(std::span<const uint8_t> bytes, std::string& out) {
+    out.resize(BASE64_ENCODE_RAW_LENGTH(bytes.size()));
+    if (!bytes.empty()) base64_encode_raw(out.data(), bytes.size(), bytes.data());
 }
 
 std::optional<Bytes> Base64::Decode(std::string_view text) {

@@ -16,6 +16,8 @@ using Bytes = std::vector<uint8_t>;
 class Base64 {
 public:
     static std::string Encode(std::span<const uint8_t> bytes);
+    // The same text into `out` (replacing what it held; its memory is reused).
+    static void EncodeInto(std::span<const uint8_t> bytes, std::string& out);
     static std::optional<Bytes> Decode(std::string_view text);
 };
 

@@ -56,6 +56,27 @@ public:
         return CipherKeyPair{asset->key, asset->iv};
     }
 
+    // Calls use(key, iv) with the pair of the asset `keyName`, not copied when it comes from the
+    // resource asset; false when it cannot be loaded (logged), and use is not called.
+    template <class F>
+    static bool Use(std::string_view keyName, F&& use) {
+        if (Provider()) {
+            std::optional<CipherKeyPair> pair = Provider()(keyName);
+            if (!pair) return false;
+            use(std::string_view(pair->key), std::string_view(pair->iv));
+            return true;
+        }
+        if (!engine::World::Current()) {
+            engine::Log::Error("security", "key asset \"{}\" cannot be loaded without a world", keyName);
+            return false;
+        }
+        Register();
+        std::shared_ptr<Derived> asset = engine::Resources::Load<Derived>(keyName);
+        if (!asset) return false;  // Resources said why
+        use(std::string_view(asset->key), std::string_view(asset->iv));
+        return true;
+    }
+
     // Replaces where pairs come from (an empty function: the resource asset again).
     static void SetProvider(KeyProvider provider) { Provider() = std::move(provider); }
     // Registers the data asset type; idempotent. Load calls it.

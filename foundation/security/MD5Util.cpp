@@ -12,13 +12,17 @@ namespace QuibPlugin::Security {
 
 namespace {
 
-std::string Hex(const uint8_t* digest) {
+void HexInto(const uint8_t* digest, char* out) {
     static const char kHex[] = "0123456789abcdef";
-    std::string out(2 * MD5_DIGEST_SIZE, '0');
     for (size_t i = 0; i < MD5_DIGEST_SIZE; ++i) {
         out[2 * i] = kHex[digest[i] >> 4];
         out[2 * i + 1] = kHex[digest[i] & 15];
     }
+}
+
+std::string Hex(const uint8_t* digest) {
+    std::string out(2 * MD5_DIGEST_SIZE, '0');
+    HexInto(digest, out.data());
     return out;
 }
 
@@ -35,6 +39,16 @@ std::string MD5Util::GetMD5(std::span<const uint8_t> bytes) {
     uint8_t digest[MD5_DIGEST_SIZE];
     md5_digest(&ctx, MD5_DIGEST_SIZE, digest);
     return Hex(digest);
+}
+
+void MD5Util::GetMD5(std::string_view text, char (&out)[32]) {
+    static_assert(2 * MD5_DIGEST_SIZE == 32);
+    md5_ctx ctx;
+    md5_init(&ctx);
+    md5_update(&ctx, text.size(), reinterpret_cast<const uint8_t*>(text.data()));
+    uint8_t digest[MD5_DIGEST_SIZE];
+    md5_digest(&ctx, MD5_DIGEST_SIZE, digest);
+    HexInto(digest, out);
 }
 
 std::optional<std::string> MD5Util::GetMD5ForFile(const std::string& filePath) {

@@ -16,11 +16,11 @@ namespace {
 
 constexpr const char* kCat = "prefs";
 
+// Decimal text of an integer, in the caller's buffer.
 template <class T>
-std::string IntegerText(T value) {
-    char buf[24];
+std::string_view IntegerText(T value, char (&buf)[24]) {
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, end);
+    return std::string_view(buf, static_cast<size_t>(end - buf));
 }
 
 }  // namespace
@@ -28,18 +28,25 @@ std::string IntegerText(T value) {
 std::string PlayerPrefsAES::StoredName(std::string_view key) { return Security::MD5Util::GetMD5(key); }
 
 void PlayerPrefsAES::SetString(std::string_view key, std::string_view value) {
-    std::optional<Security::CipherKeyPair> k = Security::AESKey::Load(Security::AESKey::DEFAULT_NAME);
-    if (!k) {
+    // Kept between calls (the periodic saves), so that a warm save allocates nothing.
+    thread_local Security::Bytes block;
+    thread_local std::string cipher;
+    std::string error;
+    bool encrypted = false;
+    const bool keyed = Security::AESKey::Use(Security::AESKey::DEFAULT_NAME, [&](std::string_view k, std::string_view iv) {
+        encrypted = Security::AESUtil::EncryptInto(value, k, iv, block, cipher, &error);
+    });
+    if (!keyed) {
         engine::Log::Error(kCat, "preference \"{}\" not saved: the AES key asset is missing", key);
         return;
     }
-    std::string error;
-    std::optional<std::string> cipher = Security::AESUtil::Encrypt(value, k->key, k->iv, &error);
-    if (!cipher) {
+    if (!encrypted) {
         engine::Log::Error(kCat, "preference \"{}\" not saved: {}", key, error);
         return;
     }
-    engine::PlayerPrefs::SetString(StoredName(key), *cipher);
+    char name[32];
+    Security::MD5Util::GetMD5(key, name);
+    engine::PlayerPrefs::SetString(std::string_view(name, sizeof name), cipher);
 }
 
 namespace {
@@ -87,8 +94,14 @@ std::string PlayerPrefsAES::GetString(std::string_view key, std::string_view opt
     return text ? std::move(*text) : std::string(opt);
 }
 
-void PlayerPrefsAES::SetInt(std::string_view key, int32_t value) { SetString(key, IntegerText(value)); }
-void PlayerPrefsAES::SetLong(std::string_view key, int64_t value) { SetString(key, IntegerText(value)); }
+void PlayerPrefsAES::SetInt(std::string_view key, int32_t value) {
+    char buf[24];
+    SetString(key, IntegerText(value, buf));
+}
+void PlayerPrefsAES::SetLong(std::string_view key, int64_t value) {
+    char buf[24];
+    SetString(key, IntegerText(value, buf));
+}
 void PlayerPrefsAES::SetBool(std::string_view key, bool value) { SetString(key, NumberFormat::BoolText(value)); }
 void PlayerPrefsAES::SetFloat(std::string_view key, float value) {
     SetString(key, NumberFormat::ToRoundTripText(value));

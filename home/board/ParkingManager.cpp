@@ -263,6 +263,13 @@ AirPlane* ParkingManager::SpawnAPlane(int planeIndex, ParkingPlace* place, bool 
 
 SaveObject ParkingManager::BoardRecord() const {
     SaveObject record;
+    FillBoardRecord(record);
+    return record;
+}
+
+void ParkingManager::FillBoardRecord(SaveObject& record) const {
+    record.listPlanes.clear();
+    record.listBoxes.clear();
     BoardLinks& links = BoardLinks::Get();
     for (const auto& ref : places) {
         ParkingPlace* place = ref.get();
@@ -281,7 +288,6 @@ SaveObject ParkingManager::BoardRecord() const {
         ParkingPlace* place = GetPlace(box.parkId);
         if (place && place->IsEmpty()) record.listBoxes.push_back(box);
     }
-    return record;
 }
 
 std::string ParkingManager::Describe() const {
@@ -362,7 +368,11 @@ void ParkingManager::SaveBoard() {
         _unreadableLogged = true;
         return;
     }
-    QuibPlugin::PlayerPrefsAES::SetString(SaveObject::kPrefKey, BoardRecord().ToJson());
+    // Into a record and a writer kept between saves: a warm save allocates nothing.
+    FillBoardRecord(_boardRecord);
+    _boardWriter.Reset();
+    _boardRecord.WriteJson(_boardWriter);
+    QuibPlugin::PlayerPrefsAES::SetString(SaveObject::kPrefKey, _boardWriter.str());
     // Described only when the line is written: every pause saves.
     if (engine::Log::Enabled(engine::LogLevel::Debug)) engine::Log::Debug(kLog, "board saved: {}", Describe());
 }

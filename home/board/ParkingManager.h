@@ -18,6 +18,7 @@
 #include "engine/math/Math.h"
 #include "foundation/core/Singleton.h"
 #include "data/record/SaveObject.h"
+#include "foundation/json/JsonTextWriter.h"
 
 class AirPlane;
 class ParkingPlace;
@@ -108,6 +109,8 @@ private:
     // What stands on each place (a plane's level, a box as a negative code), without allocating.
     using BoardSignature = std::array<int, PlaceNum + CombatNum>;
     BoardSignature Signature() const;
+    // BoardRecord into `record`, reusing its lists.
+    void FillBoardRecord(SaveObject& record) const;
 
     std::shared_ptr<engine::Template> _placeTemplate;
     std::shared_ptr<engine::Template> _planeTemplate;
@@ -120,4 +123,6 @@ private:
     BoardSignature _savedSignature{};
     float _sinceCheck = 0;
     uint32_t _saveListener = 0;  // on GameData::OnSaveGame
+    SaveObject _boardRecord;  // scratch of SaveBoard, kept for its memory
+    QuibPlugin::Data::Json::JsonTextWriter _boardWriter;
 };

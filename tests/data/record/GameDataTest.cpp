@@ -2,11 +2,15 @@
 // the encrypted store, unreadable records kept aside, interstitial quotas and the offline check.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "foundation/json/JObject.h"
+#include "foundation/json/JsonTextWriter.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/security/AESKey.h"
+#include "foundation/security/AESUtil.h"
 #include "foundation/security/PlayerPrefsAES.h"
 #include "data/record/GameData.h"
 #include "data/record/SaveObject.h"
@@ -228,6 +232,84 @@ TEST_F(GameDataTest, BadMembersReadAsTheirDefaultsNamingThem) {
     EXPECT_EQ(MakeGameData()->GetTotalCoin().ToString(), "0");
 }
 
+// Saves of differing records one after another, long ones before short ones: each stores exactly
+// its own text, enciphered exactly as a one-off encryption of that text.
+TEST_F(GameDataTest, EverySaveStoresExactlyItsRecordsText) {
+    GameData* d = Start();
+    struct Case {
+        const char* name;
+        std::function<void(GameData&)> change;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"the first record", [](GameData&) {},
+         R"({"TotalCoin":"5000","OfflineTime":1767225600,"MoveFollow":true,"PlayLevel":1,"unlocked_plane":1)"
+         R"(,"FreeUpgradeAdTime":0,"GameHelp":false,"UsingPlane":1,"HideTarmac":true,"CombatHelp":false)"
+         R"(,"CombatHelp1":false,"CombatHelp2":false,"CombatHelp3":false,"curr_plane_index":0)"
+         R"(,"MergePlaneHelp":false,"RankHelp":false,"RestStrengthCount":30,"RankHelp2":false)"
+         R"(,"RankHelp1":false,"ExploreHelp":false,"AutoMergeHelp":false,"SpeedX2Help":false)"
+         R"(,"PlayHelp":false,"PushRepeat":true,"FirstLuckyPrize":true})"},
+        {"everything set, wide numbers",
+         [](GameData& g) {
+             g.AddCoin(Decimal::Parse("123456789012345678901234567"));
+             g.PlayLevel = 123456;
+             g.UsingPlane = 37;
+             g.CurrentPlaneIndex = -1;
+             g.FreeUpgradeAdTime = 9223372036854775807LL;
+             g.SetUnlockPlaneLevel(40);
+             g.SetRestStrength(2147483647);
+             g.MoveFollow = false;
+             g.HideTarmac = false;
+             g.GameHelp = g.CombatHelp = g.CombatHelp1 = g.CombatHelp2 = g.CombatHelp3 = true;
+             g.ExploreHelp = g.AutoMergeHelp = g.SpeedX2Help = g.PlayHelp = g.MergePlaneHelp = g.RankHelp = true;
+             g.BuyHelp1 = g.BuyHelp2 = true;
+             g.FirstLuckyPrize = false;
+         },
+         R"({"TotalCoin":"123456789012345678901239567","OfflineTime":1767225600,"MoveFollow":false)"
+         R"(,"PlayLevel":123456,"unlocked_plane":40,"FreeUpgradeAdTime":9223372036854775807,"GameHelp":true)"
+         R"(,"UsingPlane":37,"HideTarmac":false,"CombatHelp":true,"CombatHelp1":true,"CombatHelp2":true)"
+         R"(,"CombatHelp3":true,"curr_plane_index":-1,"MergePlaneHelp":true,"RankHelp":true)"
+         R"(,"RestStrengthCount":2147483647,"RankHelp2":true,"RankHelp1":true,"ExploreHelp":true)"
+         R"(,"AutoMergeHelp":true,"SpeedX2Help":true,"PlayHelp":true,"PushRepeat":true)"
+         R"(,"FirstLuckyPrize":false})"},
+        {"short again",
+         [](GameData& g) {
+             g.DecreaseCoin(g.GetTotalCoin());
+             g.PlayLevel = 2;
+             g.UsingPlane = 1;
+             g.CurrentPlaneIndex = 0;
+             g.FreeUpgradeAdTime = -5;
+             g.SetUnlockPlaneLevel(1);
+             g.SetRestStrength(0);
+             g.GameHelp = g.CombatHelp1 = g.ExploreHelp = false;
+         },
+         R"({"TotalCoin":"0","OfflineTime":1767225600,"MoveFollow":false,"PlayLevel":2,"unlocked_plane":1)"
+         R"(,"FreeUpgradeAdTime":-5,"GameHelp":false,"UsingPlane":1,"HideTarmac":false,"CombatHelp":true)"
+         R"(,"CombatHelp1":false,"CombatHelp2":true,"CombatHelp3":true,"curr_plane_index":0)"
+         R"(,"MergePlaneHelp":true,"RankHelp":true,"RestStrengthCount":0,"RankHelp2":true,"RankHelp1":true)"
+         R"(,"ExploreHelp":false,"AutoMergeHelp":true,"SpeedX2Help":true,"PlayHelp":true,"PushRepeat":true)"
+         R"(,"FirstLuckyPrize":false})"},
+        {"later, one coin", [this](GameData& g) {
+             tw->wallClock->Advance(3600);
+             g.AddCoin(1);
+         },
+         R"({"TotalCoin":"1","OfflineTime":1767229200,"MoveFollow":false,"PlayLevel":2,"unlocked_plane":1)"
+         R"(,"FreeUpgradeAdTime":-5,"GameHelp":false,"UsingPlane":1,"HideTarmac":false,"CombatHelp":true)"
+         R"(,"CombatHelp1":false,"CombatHelp2":true,"CombatHelp3":true,"curr_plane_index":0)"
+         R"(,"MergePlaneHelp":true,"RankHelp":true,"RestStrengthCount":0,"RankHelp2":true,"RankHelp1":true)"
+         R"(,"ExploreHelp":false,"AutoMergeHelp":true,"SpeedX2Help":true,"PlayHelp":true,"PushRepeat":true)"
+         R"(,"FirstLuckyPrize":false})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(*d);
+        d->SaveGame();
+        EXPECT_EQ(StoredRecord(), c.text);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(PlayerPrefsAES::StoredName("DataJson")),
+                  QuibPlugin::Security::AESUtil::DefaultEncrypt(c.text).value_or("<no cipher>"));
+    }
+}
+
 // The record reaches the store by itself within about half a second of a change, and the store
 // the disk within two seconds; a change that is no change writes nothing.
 TEST_F(GameDataTest, AChangedRecordIsSavedWithinTwoSeconds) {
@@ -355,6 +437,31 @@ TEST_F(GameDataTest, PauseSchedulesTheReminderAndResumeClearsNotifications) {
     plugin->Clear();
     tw->world->SendApplicationPause(false);
     EXPECT_NE(plugin->Last("cleanNotification"), nullptr);
+}
+
+// One writer kept from board to board (as the board's periodic save keeps it): each text is
+// exactly that board's, a large board's leaving nothing in a smaller one's.
+TEST(SaveObjectTest, AKeptWriterWritesEachBoardExactly) {
+    struct Case {
+        SaveObject board;
+        const char* text;
+    };
+    const Case cases[] = {
+        {SaveObject{{{1, 0}, {12, 3}, {40, 14}, {-2, 7}}, {{2, 4, false}, {35, 11, true}}},
+         R"({"listPlanes":[{"level":1,"parkId":0},{"level":12,"parkId":3},{"level":40,"parkId":14},)"
+         R"({"level":-2,"parkId":7}],"listBoxes":[{"planeLevel":2,"parkId":4,"higherBox":false},)"
+         R"({"planeLevel":35,"parkId":11,"higherBox":true}]})"},
+        {SaveObject{{{5, 1}}, {}}, R"({"listPlanes":[{"level":5,"parkId":1}],"listBoxes":[]})"},
+        {SaveObject{{}, {{7, 2, true}}}, R"({"listPlanes":[],"listBoxes":[{"planeLevel":7,"parkId":2,"higherBox":true}]})"},
+        {SaveObject{}, R"({"listPlanes":[],"listBoxes":[]})"},
+    };
+    QuibPlugin::Data::Json::JsonTextWriter writer;
+    for (const Case& c : cases) {
+        writer.Reset();
+        c.board.WriteJson(writer);
+        EXPECT_EQ(writer.str(), c.text);
+        EXPECT_EQ(c.board.ToJson(), c.text);
+    }
 }
 
 TEST(SaveObjectTest, BoardTextRoundTrips) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "data/tasks/DailyTask.h"
 #include "foundation/json/JObject.h"
@@ -159,6 +160,139 @@ TEST_F(DailyTaskTest, StateSurvivesARestartTheSameDay) {
     EXPECT_EQ(status->Item("1001")->GetObject()->Item("Progress")->OptInt(-1), 3);
     EXPECT_NE(PlayerPrefsAES::GetString("AchievementStatus", "").find("\"10015\":{\"Progress\":2,\"Receives\":[true,"),
               std::string::npos);
+}
+
+// The achievements' stored text of the real table, fresh and after the changes below.
+const char* const kFreshAchievements =
+    R"({"10020":{"Progress":0,"Receives":[false,false,false,false,false,false,false,false]},)"
+    R"("10040":{"Progress":0,"Receives":[false,false,false,false,false,false,false,false,false]},)"
+    R"("10012":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("10013":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("10014":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("10015":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("10016":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("10017":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("10018":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("10019":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100110":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100111":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100112":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100113":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100114":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100115":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100116":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100117":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100118":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100119":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100120":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100121":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100122":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100123":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100124":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100125":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100126":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100127":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100128":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100129":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100130":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100131":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100132":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100133":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100134":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100135":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100136":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100137":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100138":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100139":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100140":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100141":{"Progress":0,"Receives":[false,false,false]}})";
+const char* const kChangedAchievements =
+    R"({"10020":{"Progress":3,"Receives":[false,false,false,false,false,false,false,false]},)"
+    R"("10040":{"Progress":0,"Receives":[false,false,false,false,false,false,false,false,false]},)"
+    R"("10012":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("10013":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("10014":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("10015":{"Progress":2147483647,"Receives":[true,true,false]},)"
+    R"("10016":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("10017":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("10018":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("10019":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100110":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100111":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100112":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100113":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100114":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100115":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100116":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100117":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100118":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100119":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100120":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100121":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100122":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100123":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100124":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100125":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100126":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100127":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100128":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100129":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100130":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100131":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100132":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100133":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100134":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100135":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100136":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100137":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100138":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100139":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100140":{"Progress":0,"Receives":[false,false,false]},)"
+    R"("100141":{"Progress":0,"Receives":[false,false,false]}})";
+
+// The stored texts, exactly, save after save (a longer state before a shorter one).
+TEST_F(DailyTaskTest, EverySaveStoresExactlyTheStateText) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* tasksText;
+        const char* achievementsText;
+    };
+    const Case cases[] = {
+        {"fresh", [] {},
+         R"({"1001":{"Progress":0,"IsReceive":false},"1002":{"Progress":0,"IsReceive":false},)"
+         R"("1003":{"Progress":0,"IsReceive":false},"1004":{"Progress":0,"IsReceive":false},)"
+         R"("1005":{"Progress":0,"IsReceive":false}})",
+         kFreshAchievements},
+        {"progress and claims",
+         [this] {
+             DailyTask::AddTask(TaskType::Merge, 123456);
+             DailyTask::AddTask(TaskType::KillEnemy, 7);
+             Task(TaskType::PlayGame)->IsReceive = true;
+             DailyTask::AddAchievement(TaskType::Merge, 5, 2147483647);
+             tasks->GetAchievement(TaskType::Merge, 5)->Copy(0)->SetReceive();
+             tasks->GetAchievement(TaskType::Merge, 5)->Copy(1)->SetReceive();
+             DailyTask::AddAchievement(TaskType::WatchAd, 0, 3);
+         },
+         R"({"1001":{"Progress":123456,"IsReceive":false},"1002":{"Progress":0,"IsReceive":false},)"
+         R"("1003":{"Progress":0,"IsReceive":true},"1004":{"Progress":7,"IsReceive":false},)"
+         R"("1005":{"Progress":0,"IsReceive":false}})",
+         kChangedAchievements},
+        {"a new day", [this] { RestartAt(kDay0 + kDay + 60); },
+         R"({"1001":{"Progress":0,"IsReceive":false},"1002":{"Progress":0,"IsReceive":false},)"
+         R"("1003":{"Progress":0,"IsReceive":false},"1004":{"Progress":0,"IsReceive":false},)"
+         R"("1005":{"Progress":0,"IsReceive":false}})",
+         kChangedAchievements},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        tasks->SaveData();
+        const std::string tasksText = PlayerPrefsAES::GetString("TaskStatus", "<none>");
+        const std::string achievementsText = PlayerPrefsAES::GetString("AchievementStatus", "<none>");
+        EXPECT_EQ(tasksText, c.tasksText);
+        EXPECT_EQ(achievementsText, c.achievementsText);
+    }
 }
 
 TEST_F(DailyTaskTest, BrokenSavedTextsStartFromZero) {
