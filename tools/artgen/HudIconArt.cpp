@@ -343,6 +343,52 @@ Canvas Offline() {
     return c;
 }
 
+// A steel bin with its lid lifted and a gold coin going in: a plane dropped here is sold.
+Canvas Bin() {
+    IconCanvas ic(kSize);
+    Canvas& c = ic.canvas;
+    const Frame& f = ic.frame;
+    const ColorF steel = ColorF::Hex(0xB8C2CF);
+    // The body: narrower at the foot, three ribs.
+    const Shape body = f.Poly({{-0.62f, 0.3f}, {0.62f, 0.3f}, {0.48f, -0.96f}, {-0.48f, -0.96f}});
+    c.Fill(body, Paint::Linear(f.P(-0.62f, 0), f.P(0.62f, 0), steel.Lighter(0.3f), steel.Darker(0.35f)));
+    Shape ribs;
+    for (float x : {-0.28f, 0.0f, 0.28f}) ribs.Add(f.Segment(x, 0.16f, x * 0.82f, -0.82f, 0.08f));
+    c.Fill(ribs, Paint::Solid(kSteel.Lighter(0.15f)));
+    // The lid, tipped up on the right, with its handle.
+    const Shape lid = f.Poly({{-0.74f, 0.36f}, {0.66f, 0.62f}, {0.7f, 0.46f}, {-0.72f, 0.2f}});
+    c.Fill(lid, Paint::Linear(f.P(0, 0.62f), f.P(0, 0.2f), steel.Lighter(0.4f), steel.Darker(0.2f)));
+    c.Fill(f.Segment(-0.12f, 0.5f, 0.18f, 0.56f, 0.12f), Paint::Solid(kSteel));
+    // The coin dropping in over the raised side.
+    c.Fill(f.Circle(0.5f, 0.8f, 0.26f), Sphere(f, 0.5f, 0.8f, 0.26f, kGold));
+    c.Fill(Shape::Star(f.P(0.5f, 0.8f), f.L(0.14f), f.L(0.06f), 5), Paint::Solid(ColorF::Hex(0xFFF1C2)));
+    Gloss(c, f, -0.3f, -0.1f, 0.12f, 0.36f, 0.35f);
+    Finish(c);
+    return c;
+}
+
+// Two crossed swords over a red shield: into battle.
+Canvas Battle() {
+    IconCanvas ic(kSize);
+    Canvas& c = ic.canvas;
+    const Frame& f = ic.frame;
+    const Shape shield = f.Poly({{-0.56f, 0.66f}, {0.56f, 0.66f}, {0.5f, -0.2f}, {0, -0.78f}, {-0.5f, -0.2f}});
+    c.Fill(shield, Vertical(f, 0.66f, -0.78f, kRed, 0.3f, 0.3f));
+    c.Stroke(shield, f.L(0.06f), Paint::Solid(kGold));
+    for (float side : {-1.0f, 1.0f}) {
+        // Blade from the lower corner up across the shield, guard and grip at the foot.
+        const float x0 = -0.62f * side, x1 = 0.72f * side;
+        c.Fill(f.Poly({{x0 + 0.08f * side, -0.52f}, {x1, 0.86f}, {x1 - 0.2f * side, 0.88f}, {x0 - 0.06f * side, -0.4f}}),
+               Paint::Linear(f.P(x0, 0), f.P(x1, 0), ColorF::Hex(0xF2F5F9), ColorF::Hex(0x9AA7BA)));
+        c.Fill(f.Segment(x0 - 0.2f * side, -0.3f, x0 + 0.2f * side, -0.62f, 0.12f), Paint::Solid(kGold));
+        c.Fill(f.Segment(x0 - 0.04f * side, -0.6f, x0 - 0.2f * side, -0.82f, 0.12f), Paint::Solid(ColorF::Hex(0x7A4A24)));
+        c.Fill(f.Circle(x0 - 0.24f * side, -0.88f, 0.09f), Paint::Solid(kGold));
+    }
+    Gloss(c, f, -0.2f, 0.42f, 0.26f, 0.1f, 0.4f);
+    Finish(c);
+    return c;
+}
+
 struct IconRow {
     const char* name;
     Canvas (*draw)();
@@ -350,7 +396,7 @@ struct IconRow {
 
 // Every HUD icon. A new icon: its drawing function and a row here (the manifest and the checker
 // pick it up from this table).
-constexpr std::array<IconRow, 13> kIcons = {{
+constexpr std::array<IconRow, 15> kIcons = {{
     {"Shop", Shop},
     {"Tasks", Tasks},
     {"Spin", Spin},
@@ -364,6 +410,8 @@ constexpr std::array<IconRow, 13> kIcons = {{
     {"Video", Video},
     {"Offline", Offline},
     {"Dial", Dial},
+    {"Bin", Bin},
+    {"Battle", Battle},
 }};
 
 std::string IconPath(const std::string& name) { return "Sprites/UI/Icon/" + name; }

@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/enemies/EnemyLinks.h"
 #include "battle/home_combat/MainEnemySpawn.h"
 #include "battle/player/CoinPool.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/EventSystem.h"
@@ -118,6 +120,38 @@ TEST_F(HomeScreenTest, TheHudNamesItsMusicAndThePriceRowFitsItsText) {
         }
         EXPECT_GT(value->rect().width, 0.0f);
         EXPECT_NEAR(value->rect().width, home->buyPrice->preferredWidth(), 0.5f);
+    }
+}
+
+// The sell bin and the battle button say what they are by a picture as well as by their label: the
+// picture lies inside the button, above its label, clear of it.
+TEST_F(HomeScreenTest, TheBinAndTheBattleButtonCarryTheirPicturesAboveTheirLabels) {
+    HomeController* home = HomeController::Ins();
+    ASSERT_NE(home, nullptr);
+    const std::pair<const char*, const char*> cases[] = {{"Bottom/Bin", "Sprites/UI/Icon/Bin"},
+                                                         {"Bottom/Explore", "Sprites/UI/Icon/Battle"}};
+    for (const auto& [path, sprite] : cases) {
+        SCOPED_TRACE(path);
+        auto* button = dynamic_cast<engine::RectTransform*>(home->transform()->Find(path));
+        ASSERT_NE(button, nullptr);
+        engine::Transform* iconAt = button->Find("Icon");
+        engine::Transform* labelAt = button->Find("Label");
+        ASSERT_NE(iconAt, nullptr);
+        ASSERT_NE(labelAt, nullptr);
+        auto* icon = iconAt->gameObject()->GetComponent<engine::Image>();
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(icon->sprite(), nullptr) << "the picture is drawn";
+        EXPECT_EQ(icon->sprite()->path(), sprite);
+        const engine::Rect b = button->WorldRect();
+        const engine::Rect i = static_cast<engine::RectTransform*>(iconAt)->WorldRect();
+        const engine::Rect l = static_cast<engine::RectTransform*>(labelAt)->WorldRect();
+        EXPECT_TRUE(i.xMin() >= b.xMin() && i.xMax() <= b.xMax() && i.yMin() >= b.yMin() && i.yMax() <= b.yMax());
+        EXPECT_GE(i.yMin() + 0.5f, l.yMax()) << "the label lies below the picture";
+        EXPECT_GE(l.yMin() + 0.5f, b.yMin());
+        auto* text = labelAt->gameObject()->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_LE(text->preferredWidth(), b.width) << "the label fits the button";
+        EXPECT_LE(text->preferredHeight(), l.height + 0.5f) << "the label fits its band";
     }
 }
 
