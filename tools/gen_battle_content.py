@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import focus_marks  # noqa: E402
+import gen_tables  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 # --check: write nothing, list what the committed files lack, exit 1 when any differs.
@@ -477,6 +478,16 @@ def focus_indicator():
                                          image("Sprites/UI/FocusFrame", sliced=True)]}]}
 
 
+def enemy_module_rows():
+    """The battle's enemy rows as the scene's enemy module holds them, numbers as numbers."""
+    rows = []
+    for r in gen_tables.build_tables()["Enemies"]:
+        row = {k: (float(v) if isinstance(v, str) else v) for k, v in r.items()}
+        row["Prefab"] = f"Enemies/Enemy_{r['id']}"
+        rows.append(row)
+    return rows
+
+
 def play_scene():
     objects = [
         {"name": "Main Camera", "tag": "MainCamera",
@@ -491,7 +502,9 @@ def play_scene():
                                       {"type": "CopyCamera", "target": "Main Camera", "copySize": True}]}]},
         {"name": "Background", "template": "Battle/Background"},
         {"name": "GameManager", "components": [{"type": "GameManager", "upWeaponOnPause": HUD + "/UpWeapon"},
-                                               {"type": "ModPlayer"}, {"type": "PlayClient"}]},
+                                               {"type": "ModPlayer"},
+                                               {"type": "ModEnemy", "EnemyDatas": enemy_module_rows()},
+                                               {"type": "PlayClient", "Enemy": "GameManager"}]},
         {"name": "Player", "template": "Battle/PlayerPlane"},
         {"name": "PlayerBody", "tag": "Player",
          "components": [{"type": "Transform", "localPosition": [0, 0.6, 0]},

@@ -5,6 +5,8 @@
 #include "battle/enemies/EnemyMovePaths.h"
 #include "battle/enemies/EnemyPool.h"
 #include "battle/enemies/EnemySpawn.h"
+#include "battle/enemies/ModEnemy.h"
+#include "data/tables/HomeDataTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/core/Pool.h"
@@ -22,6 +24,17 @@ struct FieldCodec<Game::EnemyPaths> {
     static bool Parse(std::string_view, Game::EnemyPaths&, BindContext&) { return false; }
 };
 
+// An enemy row in data: {"id": 101, "movespeed": 2.5, ..., "life": 30, "score": 10, ...}.
+template <>
+struct FieldCodec<GameClient::EnemyData> {
+    static bool Read(const json::JsonValue& v, GameClient::EnemyData& out, BindContext& c) {
+        if (!v.IsObject()) return false;
+        return TypeRegistry::Get().ReadRecord(out, v, c);
+    }
+    static json::JsonValue Write(const GameClient::EnemyData& v) { return TypeRegistry::Get().WriteRecord(v); }
+    static bool Parse(std::string_view, GameClient::EnemyData&, BindContext&) { return false; }
+};
+
 }  // namespace engine
 
 namespace Game {
@@ -29,6 +42,7 @@ namespace Game {
 void RegisterEnemyTypes() {
     auto& reg = engine::TypeRegistry::Get();
     if (reg.Of<Enemy>()) return;
+    RegisterHomeDataTypes();  // the enemy rows' record type
     if (!reg.Of<VelUtility::Pool<>>())
         reg.Class<VelUtility::Pool<>>("Pool")
             .Base<engine::MonoBehaviour>()
@@ -56,6 +70,9 @@ void RegisterEnemyTypes() {
         .Field("pathFile", &EnemyMovePaths::pathFile)
         .Field("enemyPathsList", &EnemyMovePaths::enemyPathsList)
         .Field("enemyTroopsList", &EnemyMovePaths::enemyTroopsList);
+    reg.Class<GameClient::ModEnemy>("ModEnemy")
+        .Base<engine::MonoBehaviour>()
+        .Field("EnemyDatas", &GameClient::ModEnemy::EnemyDatas);
     reg.Class<EnemySpawn>("EnemySpawn")
         .Base<engine::MonoBehaviour>()
         .Field("RandomRange", &EnemySpawn::RandomRange)

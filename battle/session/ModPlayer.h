@@ -2,6 +2,7 @@
 // ModPlayer and PlayClient: two small scene singletons of scene "Play". ModPlayer sets up the
 // player's plane for a level (its row and sprite); PlayClient only holds the enemy module, which
 // nothing reads. Main thread only.
+#include "battle/enemies/ModEnemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "foundation/core/Singleton.h"
@@ -17,7 +18,7 @@ public:
 
 class PlayClient : public Singleton<PlayClient> {
 public:
-    engine::Ref<engine::GameObject> Enemy;
+    engine::Ref<ModEnemy> Enemy;
 };
 
 }  // namespace GameClient

@@ -1,11 +1,13 @@
 #pragma once
 // The remote-call messages of the WebSocket RPC client: a request or push (RPCReq), its answer
 // (RPCResp) and the table of handlers for the server's own requests (RPCRouter). Main thread only.
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "foundation/json/JObject.h"
@@ -56,8 +58,42 @@ struct RPCResp {
     JObjectPtr ToJson() const;
 };
 
+// The mark of a handler method for RPCRouter::Register(module, obj). C++ has no reflection, so a
+// class lists its marked methods itself, in a static function of this name:
+//     static std::span<const RPCInvokeAttribute<Calc>> RPCInvokeMethods() {
+//         static constexpr RPCInvokeAttribute<Calc> marked[] = {{"Add", &Calc::Add}};
+//         return marked;
+//     }
+// A marked method may be private (the table is the class's own) or inherited (&Calc::BaseMethod).
+template <class T>
+struct RPCInvokeAttribute {
+    std::string_view Method;
+    void (T::*Handler)(const std::shared_ptr<RPCReq>&);
+};
+
+template <class T>
+concept RPCInvokable = requires {
+    { T::RPCInvokeMethods() } -> std::convertible_to<std::span<const RPCInvokeAttribute<T>>>;
+};
+
 class RPCRouter {
 public:
+    // Every method that T marks becomes the handler of (module, its name), bound to obj; each
+    // replaces an existing one. The shared form keeps obj alive while a handler of it is registered;
+    // with a reference the caller removes the module before obj goes.
+    template <RPCInvokable T>
+    void Register(const std::string& module, T& obj) {
+        for (const RPCInvokeAttribute<T>& m : std::span<const RPCInvokeAttribute<T>>(T::RPCInvokeMethods()))
+            Register(module, std::string(m.Method),
+                     [o = &obj, h = m.Handler](const std::shared_ptr<RPCReq>& req) { (o->*h)(req); });
+    }
+    template <RPCInvokable T>
+    void Register(const std::string& module, const std::shared_ptr<T>& obj) {
+        if (!obj) return;
+        for (const RPCInvokeAttribute<T>& m : std::span<const RPCInvokeAttribute<T>>(T::RPCInvokeMethods()))
+            Register(module, std::string(m.Method),
+                     [o = obj, h = m.Handler](const std::shared_ptr<RPCReq>& req) { (o.get()->*h)(req); });
+    }
     // "Module.Method"; an action that does not split at "." into exactly two parts throws
     // std::invalid_argument("RPC action should be Module.Method").
     void Register(std::string_view action, OnRPCReq handler);

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "home/audio/AudioManager.h"
+#include "home/audio/ClipHolders.h"
 #include "home/audio/GamingSoundController.h"
 #include "home/audio/Music.h"
 #include "home/audio/MusicButton.h"
@@ -45,4 +46,8 @@ void RegisterHomeAudioTypes() {
         .Field("SfxPlayer", &UI::AudioManager::SfxPlayer)
         .Field("VoicePlayer", &UI::AudioManager::VoicePlayer)
         .Field("MusicList", &UI::AudioManager::MusicList);
+    reg.Class<UI::OtherSound>("OtherSound").Base<engine::MonoBehaviour>().Field("audioClips", &UI::OtherSound::audioClips);
+    reg.Class<UI::ButtonSound>("ButtonSound")
+        .Base<engine::MonoBehaviour>()
+        .Field("audioClips", &UI::ButtonSound::audioClips);
 }

@@ -1,15 +1,19 @@
 // The generic audio set (never started by the game) over the recording audio device of
 // HomeSceneTest.h: a player's stored volume, one-shot and looping play, the refused clip, the
-// random music and its pause for a video.
+// random music and its pause for a video; the two clip holders filled from a template.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateValidator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "home/audio/AudioManager.h"
+#include "home/audio/ClipHolders.h"
 #include "tests/home/controller/HomeSceneTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -107,3 +111,37 @@ TEST_F(AudioManagerTest, RandomMusicPausesForAVideoOnlyAtFullVolume) {
 }
 
 }  // namespace
+
+// Each holder keeps its clips in the template's order, the slot of a missing clip empty (and logged)
+// so that the later ones keep their index.
+TEST_F(AudioManagerTest, ClipHoldersKeepTheirClipsByIndexFromATemplate) {
+    auto doc = engine::json::Parse(R"({"template": {"name": "Clips", "components": [
+        {"type": "OtherSound", "audioClips": ["Audio/GetItem"]},
+        {"type": "ButtonSound", "audioClips": ["Audio/NoSuchClip", "Audio/Win"]}]}})");
+    ASSERT_TRUE(doc.has_value());
+    engine::GameObject* go = nullptr;
+    {
+        testing_support::ExpectErrors bad;
+        // Types and fields known to the registry: only the missing clip is reported.
+        const std::vector<std::string> issues = engine::ValidateTemplateJson(*doc, "test");
+        EXPECT_FALSE(issues.empty());
+        for (const std::string& issue : issues) EXPECT_NE(issue.find("Audio/NoSuchClip"), std::string::npos) << issue;
+        std::shared_ptr<engine::Template> tpl = engine::Template::FromJson(*doc, "test");
+        ASSERT_NE(tpl, nullptr);
+        go = engine::Instantiate(*tpl, nullptr);
+    }
+    ASSERT_NE(go, nullptr);
+    auto same = [](const std::shared_ptr<engine::AudioClipAsset>& a, const char* path) {
+        auto b = engine::Resources::Load<engine::AudioClipAsset>(path);
+        return a && b && a->clip == b->clip;
+    };
+    auto* other = go->GetComponent<UI::OtherSound>();
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(other->audioClips.size(), 1u);
+    EXPECT_TRUE(same(other->audioClips[static_cast<int>(UI::OtherSound::Type::CoinCollected)], "Audio/GetItem"));
+    auto* button = go->GetComponent<UI::ButtonSound>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->audioClips.size(), 2u);
+    EXPECT_EQ(button->audioClips[static_cast<int>(UI::ButtonSound::Type::Def)], nullptr);
+    EXPECT_TRUE(same(button->audioClips[static_cast<int>(UI::ButtonSound::Type::Gratz)], "Audio/Win"));
+}
