@@ -1,5 +1,6 @@
 // Parses arbitrary bytes; whatever parses must write back to text that parses to an equal value and
-// writes identically again, in every write form. The token reader alone must agree with Parse.
+// writes identically again, in every write form. The token reader alone must agree with Parse, and
+// so must Parse's one-pass path, value for value.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonDetail.h"
 
 namespace json = engine::json;
 
@@ -40,6 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (reader.Read() != t) Fail("reader did not stay at its last token", text);
     if ((t == json::Token::End) != value.has_value()) Fail("reader and Parse disagree", text);
+
+    // Parse's one-pass path against the document built from the reader's tokens.
+    json::JsonValue direct;
+    if (json::detail::ParseDirect(text, options, maxDepth, direct) != value.has_value()) {
+        Fail("the one-pass path and the reader disagree", text);
+    }
+    if (value) {
+        const std::optional<json::JsonValue> byTokens = json::detail::ParseByTokens(text, options, nullptr, maxDepth);
+        if (!byTokens || json::Write(*byTokens) != json::Write(direct) || json::Write(*value) != json::Write(direct)) {
+            Fail("the one-pass path reads a different document", text);
+        }
+    }
 
     if (!value) {
         if (err.message.empty() || err.line < 1 || err.column < 1 || err.offset > size) Fail("bad error report", text);

@@ -147,6 +147,13 @@ private:
     std::vector<JsonValue> items_;
 };
 
+std::optional<JsonValue> ParseByTokens(std::string_view text, const ReadOptions& options, ParseError* error,
+                                       int maxDepth) {
+    JsonReader reader(text, maxDepth, options);
+    DomBuilder builder(reader);
+    return builder.Run(error);
+}
+
 }  // namespace detail
 
 std::optional<JsonValue> Parse(std::string_view text, ParseError* error, int maxDepth) {
@@ -160,9 +167,7 @@ std::optional<JsonValue> Parse(std::string_view text, const ReadOptions& options
     }
     // Refused: the token path reads it again for the reader's own error (and would still give the
     // right value, should the two paths ever disagree).
-    JsonReader reader(text, maxDepth, options);
-    detail::DomBuilder builder(reader);
-    return builder.Run(error);
+    return detail::ParseByTokens(text, options, error, maxDepth);
 }
 
 }  // namespace engine::json

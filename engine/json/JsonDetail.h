@@ -2,6 +2,7 @@
 // UTF-8 and number-text helpers shared by the JSON reader, writer and values (internal to engine/json).
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace engine::json::detail {
 // The document parser's one-pass path. False when it refuses the text (the token reader then gives
 // the error); it refuses exactly what the reader refuses.
 bool ParseDirect(std::string_view text, const ReadOptions& options, int maxDepth, JsonValue& root);
+// The same document through JsonReader's tokens: the reference the one-pass path is held to.
+std::optional<JsonValue> ParseByTokens(std::string_view text, const ReadOptions& options, ParseError* error,
+                                       int maxDepth);
 
 // Length (2..4) of the well-formed multi-byte sequence at p (p[0] >= 0x80), or 0 when it is not
 // well formed: overlong forms, encoded surrogates and code points above U+10FFFF are refused.

@@ -39,7 +39,15 @@ inline bool PlainWord(uint64_t v, uint64_t quotes) {
     return (HasZero(v ^ quotes) | HasZero(v ^ (kOnes * '\\')) | HasLess(v, 0x20) | (v & kHighs)) == 0;
 }
 
-inline bool EndsRun(unsigned char b, unsigned char quote) { return b == quote || b == '\\' || b < 0x20 || b >= 0x80; }
+// Per byte: whether it ends a plain run in a string opened by `quote`.
+struct RunEnds {
+    bool at[256] = {};
+    constexpr explicit RunEnds(unsigned char quote) {
+        for (int b = 0; b < 256; ++b) at[b] = b == quote || b == '\\' || b < 0x20 || b >= 0x80;
+    }
+};
+constexpr RunEnds kDoubleQuoted('"');
+constexpr RunEnds kSingleQuoted('\'');
 
 inline uint64_t KeyHash(const std::string& key) {
     const char* p = key.data();
@@ -49,8 +57,17 @@ inline uint64_t KeyHash(const std::string& key) {
         h = (h ^ Load8(p)) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 32;
     }
+    // The last 0-7 bytes, read in at most two loads (overlapping is fine: only equal keys must agree).
     uint64_t tail = 0;
-    std::memcpy(&tail, p, n);
+    if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        tail = (static_cast<uint64_t>(a) << 32) | b;
+    } else if (n > 0) {
+        tail = (static_cast<uint64_t>(static_cast<unsigned char>(p[0])) << 16) |
+               (static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) | static_cast<unsigned char>(p[n - 1]);
+    }
     h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
     return h ^ (h >> 29);
 }
@@ -75,7 +92,6 @@ struct Scratch {
     std::vector<JsonValue::Member> members;
     std::vector<JsonValue> items;
     std::vector<uint32_t> index;  // open addressing over a large object's keys
-    std::vector<uint64_t> hashes;
     std::string text;             // a string's decoded text when it has escapes
     bool busy = false;
 
@@ -98,7 +114,7 @@ public:
     DocumentParser(std::string_view text, const ReadOptions& options, int maxDepth, Scratch& scratch)
         : p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth), options_(options),
           frames_(scratch.frames), members_(scratch.members), items_(scratch.items), index_(scratch.index),
-          hashes_(scratch.hashes), scratch_(scratch.text) {
+          scratch_(scratch.text) {
         // As the reader: a leading byte order mark is ignored.
         if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) p_ += 3;
     }
@@ -277,11 +293,12 @@ private:
     bool String(std::string_view& text) {
         const auto quote = static_cast<unsigned char>(*p_++);
         const uint64_t quotes = kOnes * quote;
+        const bool* ends = (quote == '"' ? kDoubleQuoted : kSingleQuoted).at;
         const char* run = p_;
         std::string* out = nullptr;  // the scratch buffer once an escape is met
         for (;;) {
             while (end_ - p_ >= 8 && PlainWord(Load8(p_), quotes)) p_ += 8;
-            while (p_ < end_ && !EndsRun(static_cast<unsigned char>(*p_), quote)) ++p_;
+            while (p_ < end_ && !ends[static_cast<unsigned char>(*p_)]) ++p_;
             if (p_ == end_) return false;
             const auto b = static_cast<unsigned char>(*p_);
             if (b == quote) {
@@ -398,6 +415,8 @@ private:
         return static_cast<uint32_t>(cap - 1);
     }
 
+    static constexpr size_t kPairwiseUpTo = 24;
+
     bool HasRepeats(size_t start) {
         const size_t n = members_.size() - start;
         const JsonValue::Member* m = members_.data() + start;
@@ -409,14 +428,14 @@ private:
             }
             return false;
         }
-        if (n <= 32) {
-            hashes_.resize(n);
+        if (n <= kPairwiseUpTo) {
+            uint64_t hashes[kPairwiseUpTo];
             for (size_t i = 0; i < n; ++i) {
                 const uint64_t h = KeyHash(m[i].first);
                 for (size_t j = 0; j < i; ++j) {
-                    if (hashes_[j] == h && m[i].first == m[j].first) return true;
+                    if (hashes[j] == h && m[i].first == m[j].first) return true;
                 }
-                hashes_[i] = h;
+                hashes[i] = h;
             }
             return false;
         }
@@ -459,7 +478,6 @@ private:
     std::vector<JsonValue::Member>& members_;
     std::vector<JsonValue>& items_;
     std::vector<uint32_t>& index_;
-    std::vector<uint64_t>& hashes_;
     std::string& scratch_;
 };
 
