@@ -1,6 +1,8 @@
-// The game's JSON model: parse and print of a ~1 MB document, beside nlohmann-json and RapidJSON on
-// the same text. Numbers are classified and printed by the model's rules (floats to 7 digits), so
-// its printed text is not byte-equal to the others'.
+// The game's JSON model: parse of the five benchmark documents (bench/JsonBenchDocs.h) beside
+// RapidJSON (full-precision numbers and validated UTF-8, as the model reads them) and nlohmann-json,
+// each document's three runs one after the other so that their ratios come from the same load;
+// print and member access on the ~1 MB records document. Numbers are classified and printed by the
+// model's rules (floats to 7 digits), so its printed text is not byte-equal to the others'.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +12,8 @@
 
 #include <string>
 
+#include "bench/JsonBenchDocs.h"
+#include "bench/Profile.h"
 #include "foundation/json/JArray.h"
 #include "foundation/json/JObject.h"
 #include "foundation/json/JsonTextWriter.h"
@@ -18,85 +22,58 @@ namespace qj = QuibPlugin::Data::Json;
 
 namespace {
 
-// Records shaped like saved game data: integers, floats, long numbers, short and non-ASCII texts,
-// nesting.
-const std::string& Document() {
-    static const std::string text = [] {
-        qj::JsonTextWriter w;
-        w.ArrayStart();
-        uint32_t seed = 12345;
-        auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
-        for (int i = 0; w.str().size() < 1'000'000; ++i) {
-            w.ObjectStart();
-            w.PropertyName("id");
-            w.Int(i);
-            w.PropertyName("name");
-            w.String("plane-" + std::to_string(i));
-            w.PropertyName("title");
-            w.String("\xE9\xA3\x9E\xE6\x9C\xBA \"No. " + std::to_string(i % 40) + "\"\n");
-            w.PropertyName("level");
-            w.Int(next() % 50);
-            w.PropertyName("speed");
-            w.Float(static_cast<float>(next() % 100000) / 997.0f);
-            w.PropertyName("coins");
-            w.Int(static_cast<int64_t>(next()) * 100003);
-            w.PropertyName("owned");
-            w.Bool(next() % 2 == 0);
-            w.PropertyName("boost");
-            w.Null();
-            w.PropertyName("pos");
-            w.ObjectStart();
-            w.PropertyName("x");
-            w.Double(i * 0.25);
-            w.PropertyName("y");
-            w.Double(-i * 1.5e-3);
-            w.ObjectEnd();
-            w.PropertyName("tags");
-            w.ArrayStart();
-            w.String("air");
-            w.String("fast");
-            w.Int(i % 7);
-            w.ArrayEnd();
-            w.ObjectEnd();
+template <class ParseFn>
+void ParseLoop(benchmark::State& state, const std::string& doc, ParseFn parse) {
+    SKY_PROFILE_START();
+    for (auto _ : state) {
+        if (!parse(doc)) {
+            state.SkipWithError("parse failed");
+            break;
         }
-        w.ArrayEnd();
-        return w.Take();
-    }();
-    return text;
-}
-
-void BM_Parse_Model(benchmark::State& state) {
-    const std::string& doc = Document();
-    for (auto _ : state) {
-        qj::JArrayPtr a = qj::JArray::Parse(doc);
-        if (!a) state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(a);
     }
+    SKY_PROFILE_STOP();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
 }
-BENCHMARK(BM_Parse_Model)->Unit(benchmark::kMillisecond);
 
-void BM_Parse_Nlohmann(benchmark::State& state) {
-    const std::string& doc = Document();
-    for (auto _ : state) {
-        auto j = nlohmann::json::parse(doc);
-        benchmark::DoNotOptimize(j);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
+bool ParseModel(const std::string& doc) {
+    qj::JTokenPtr t = qj::JToken::Parse(doc);
+    benchmark::DoNotOptimize(t);
+    return t != nullptr;
 }
-BENCHMARK(BM_Parse_Nlohmann)->Unit(benchmark::kMillisecond);
 
-void BM_Parse_RapidJson(benchmark::State& state) {
-    const std::string& doc = Document();
-    for (auto _ : state) {
-        rapidjson::Document d;
-        d.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag>(doc.c_str(), doc.size());
-        if (d.HasParseError()) state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(d);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
+bool ParseRapidJson(const std::string& doc) {
+    rapidjson::Document d;
+    d.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag>(doc.c_str(), doc.size());
+    benchmark::DoNotOptimize(d);
+    return !d.HasParseError();
 }
-BENCHMARK(BM_Parse_RapidJson)->Unit(benchmark::kMillisecond);
+
+bool ParseNlohmann(const std::string& doc) {
+    auto j = nlohmann::json::parse(doc, nullptr, false);
+    benchmark::DoNotOptimize(j);
+    return !j.is_discarded();
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const bench_json::Doc& doc : bench_json::kDocs) {
+        const auto unit = doc.text == &bench_json::PlayerRecord ? benchmark::kMicrosecond : benchmark::kMillisecond;
+        struct Peer {
+            const char* name;
+            bool (*parse)(const std::string&);
+        };
+        for (const Peer peer : {Peer{"BM_Parse_Model/", &ParseModel}, Peer{"BM_Parse_RapidJSON/", &ParseRapidJson},
+                                Peer{"BM_Parse_Nlohmann/", &ParseNlohmann}}) {
+            benchmark::RegisterBenchmark((std::string(peer.name) + doc.name).c_str(),
+                                         [text = doc.text, parse = peer.parse](benchmark::State& state) {
+                                             ParseLoop(state, text(), parse);
+                                         })
+                ->Unit(unit);
+        }
+    }
+    return true;
+}();
+
+const std::string& Document() { return bench_json::Records(); }
 
 void BM_Print_Model(benchmark::State& state) {
     qj::JArrayPtr a = qj::JArray::Parse(Document());

@@ -126,13 +126,25 @@ void PrefStore::MoveAside(const std::string& reason) {
 }
 
 std::string PrefStore::ToJson() const {
-    json::JsonWriter w({.pretty = true});
-    w.ObjectStart();
-    for (const auto& [key, value] : values_) w.PropertyName(key).String(value);
-    w.ObjectEnd();
-    std::string text = w.Take();
-    text += '\n';
+    std::string text;
+    WriteJson(text);
     return text;
+}
+
+// What the pretty JSON writer gives for an object of strings (two-space indent, ": " after a
+// name, "{}" when empty), and a final line break.
+void PrefStore::WriteJson(std::string& out) const {
+    out.clear();
+    out += '{';
+    bool first = true;
+    for (const auto& [key, value] : values_) {
+        out += first ? "\n  " : ",\n  ";
+        first = false;
+        json::AppendQuoted(out, key);
+        out += ": ";
+        json::AppendQuoted(out, value);
+    }
+    out += first ? "}\n" : "\n}\n";
 }
 
 bool PrefStore::CheckWritable() const {
@@ -216,30 +228,40 @@ bool PrefStore::Save() {
         }
         return false;
     }
-    const std::string folder = FolderOf(path_);
+    if (folder_.empty()) {
+        folder_ = FolderOf(path_);
+        folderPath_ = folder_;
+        tmpPath_ = path_ + ".tmp";
+    }
+    const std::string& folder = folder_;
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    std::filesystem::create_directories(folderPath_, ec);
     if (ec) {
         Log::Error(kCategory, "cannot create the folder '{}' for the preference file: {}", folder, ec.message());
         return false;
     }
-    const std::string text = ToJson();
-    const std::string tmp = path_ + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
+    WriteJson(saveText_);
+    const std::string& text = saveText_;
+    const std::string& tmp = tmpPath_;
+    // Written through the descriptor (no stdio buffer to allocate); whole, then synced, then renamed.
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
         Log::Error(kCategory, "cannot create the temporary preference file '{}': {}", tmp, ErrnoText(errno));
         return false;
     }
     const char* failed = nullptr;
-    if (std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
-        failed = "write";
-    } else if (std::fflush(f) != 0) {
-        failed = "flush";
-    } else if (::fsync(::fileno(f)) != 0) {
-        failed = "fsync";
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed = "write";
+            break;
+        }
+        done += static_cast<size_t>(n);
     }
+    if (!failed && ::fsync(fd) != 0) failed = "fsync";
     int err = errno;
-    if (std::fclose(f) != 0 && !failed) {
+    if (::close(fd) != 0 && !failed) {
         failed = "close";
         err = errno;
     }

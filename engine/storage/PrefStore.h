@@ -10,6 +10,7 @@
 //
 // Owned by whoever opens it (the engine context holds the game's one store); main thread only.
 // Names and values are UTF-8 text; bytes that are not UTF-8 are saved as U+FFFD.
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -75,6 +76,8 @@ public:
 
     // The text Save() writes: a pretty JSON object of the entries in name order.
     std::string ToJson() const;
+    // The same text into `out`, replacing what it held (its memory is reused).
+    void WriteJson(std::string& out) const;
 
 private:
     void MoveAside(const std::string& reason);
@@ -89,6 +92,11 @@ private:
     bool fileRead_ = false;    // Load read a file (loadedText_ is its content)
     bool copyKept_ = false;
     std::map<std::string, bool, std::less<>> kept_;  // kept keys -> a refusal was logged
+    // Save's text, folder and temporary path, kept so that a warm save allocates nothing.
+    std::string saveText_;
+    std::string folder_;
+    std::filesystem::path folderPath_;
+    std::string tmpPath_;
 };
 
 }  // namespace engine

@@ -78,6 +78,31 @@ TEST_F(PrefStoreFile, RoundTripsStringsIntsFloatsAndUnicodeKeys) {
     EXPECT_EQ((*doc)["plain"].AsString(), "value");
 }
 
+// Save after save (more entries, then fewer, then none), the file holds exactly what the pretty
+// JSON writer gives for the entries in name order, and a final line break.
+TEST_F(PrefStoreFile, TheFileIsExactlyThePrettyTextOfItsEntriesSaveAfterSave) {
+    const std::vector<std::vector<std::pair<std::string, std::string>>> stores = {
+        {{"b", "two"}, {"a", "one"}, {"quote\"back\\slash", "tab\tline\nctl\x01"}, {"\xE8\xAF\xAD", "caf\xC3\xA9 \xF0\x9F\x98\x80"},
+         {"", ""}, {"not utf-8", "a\xFF" "b"}, {"long", std::string(300, 'x')}},
+        {{"only", "value"}},
+        {},
+    };
+    PrefStore store(StorePath());
+    ASSERT_TRUE(store.Load());
+    for (const auto& entries : stores) {
+        store.DeleteAll();
+        for (const auto& [k, v] : entries) store.SetString(k, v);
+        ASSERT_TRUE(store.Save());
+        engine::json::JsonWriter w({.pretty = true});
+        w.ObjectStart();
+        for (const std::string& key : store.Keys()) w.PropertyName(key).String(store.GetString(key));
+        w.ObjectEnd();
+        const std::string expected = w.Take() + "\n";
+        EXPECT_EQ(ReadFile(StorePath()), expected) << entries.size() << " entries";
+        EXPECT_EQ(store.ToJson(), expected);
+    }
+}
+
 TEST_F(PrefStoreFile, NumberAccessorsParseStoredText) {
     PrefStore store(StorePath());
     struct Case {
