@@ -165,14 +165,6 @@ uint32_t Color::ToRGBA32() const {
     return (b(r) << 24) | (b(g) << 16) | (b(this->b) << 8) | b(a);
 }
 
-void Bounds::Encapsulate(Vector3 p) {
-    Vector3 mn = min(), mx = max();
-    mn = {std::min(mn.x, p.x), std::min(mn.y, p.y), std::min(mn.z, p.z)};
-    mx = {std::max(mx.x, p.x), std::max(mx.y, p.y), std::max(mx.z, p.z)};
-    center = (mn + mx) * 0.5f;
-    extents = (mx - mn) * 0.5f;
-}
-
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
     Matrix4x4 r;
     float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;

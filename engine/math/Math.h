@@ -248,7 +248,14 @@ struct Bounds {
         return min().x <= o.max().x && max().x >= o.min().x && min().y <= o.max().y && max().y >= o.min().y &&
                min().z <= o.max().z && max().z >= o.min().z;
     }
-    void Encapsulate(Vector3 p);
+    // Inline: every sprite's bounds take four of these whenever it moves.
+    void Encapsulate(Vector3 p) {
+        Vector3 mn = min(), mx = max();
+        mn = {std::min(mn.x, p.x), std::min(mn.y, p.y), std::min(mn.z, p.z)};
+        mx = {std::max(mx.x, p.x), std::max(mx.y, p.y), std::max(mx.z, p.z)};
+        center = (mn + mx) * 0.5f;
+        extents = (mx - mn) * 0.5f;
+    }
 };
 
 // Column-major 4x4 affine matrix for transform composition.

@@ -50,24 +50,41 @@ void BroadPhaseGrid::Build() {
         for (Entry& e : entries_) {
             const auto cx = static_cast<int32_t>(e.cell >> 32);
             const auto cy = static_cast<int32_t>(e.cell & 0xFFFFFFFFu);
-            e.bucket = static_cast<uint32_t>((static_cast<int64_t>(cy) - minCy_) * width + (cx - minCx_));
+            e.bucketOrRunEnd = static_cast<uint32_t>((static_cast<int64_t>(cy) - minCy_) * width + (cx - minCx_));
         }
     } else {
         // Spread out: hash into about two buckets per entry.
         uint32_t bits = 6;
         while ((size_t{1} << bits) < n * 2 && bits < 20) ++bits;
         bucketCount_ = 1u << bits;
-        for (Entry& e : entries_) e.bucket = HashBucket(e.cell, bits);
+        for (Entry& e : entries_) e.bucketOrRunEnd = HashBucket(e.cell, bits);
     }
+    // Two stable counting sorts: by category, then by bucket, so that each bucket holds runs of one
+    // category (in the order of Add within a run) that the pair walk can skip whole.
+    size_t categoryStart[kCategorySlots + 1] = {};
+    for (const Entry& e : entries_) ++categoryStart[CategorySlot(e.category) + 1];
+    for (size_t c = 0; c < kCategorySlots; ++c) categoryStart[c + 1] += categoryStart[c];
+    byCategory_.resize(n);
+    for (const Entry& e : entries_) byCategory_[categoryStart[CategorySlot(e.category)]++] = e;
+
     bucketStart_.assign(bucketCount_ + 1, 0);
-    for (const Entry& e : entries_) ++bucketStart_[e.bucket + 1];
+    for (const Entry& e : byCategory_) ++bucketStart_[e.bucketOrRunEnd + 1];
     for (uint32_t b = 0; b < bucketCount_; ++b) bucketStart_[b + 1] += bucketStart_[b];
     sorted_.resize(n);
-    // Counting sort, stable, so the walk order follows the order of Add.
-    for (const Entry& e : entries_) sorted_[bucketStart_[e.bucket]++] = e;
+    for (const Entry& e : byCategory_) sorted_[bucketStart_[e.bucketOrRunEnd]++] = e;
     // bucketStart_[b] now holds the end of bucket b; shift back to starts.
     for (uint32_t b = bucketCount_; b > 0; --b) bucketStart_[b] = bucketStart_[b - 1];
     bucketStart_[0] = 0;
+
+    for (uint32_t b = 0; b < bucketCount_; ++b) {
+        const uint32_t begin = bucketStart_[b], end = bucketStart_[b + 1];
+        uint32_t runEnd = end;
+        for (uint32_t i = end; i > begin; --i) {
+            Entry& e = sorted_[i - 1];
+            if (i < end && sorted_[i].category != e.category) runEnd = i;
+            e.bucketOrRunEnd = runEnd;
+        }
+    }
 }
 
 }  // namespace engine

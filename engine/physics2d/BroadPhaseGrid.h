@@ -5,6 +5,7 @@
 // intersection. Boxes covering too many cells go to a list tested against everything.
 // When the occupied cells span a small rectangle (the usual play field) cells are indexed densely;
 // otherwise they are hashed into buckets. Storage is reused: once warm a rebuild allocates nothing.
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -45,7 +46,9 @@ private:
         Vector2 min, max;
         uint32_t id;
         uint32_t category, mask;
-        uint32_t bucket;
+        // While sorting, the bucket; once sorted, the end of this entry's run of one category within
+        // its bucket, so that the walk skips a whole run its mask refuses.
+        uint32_t bucketOrRunEnd;
     };
     // Floor of v / cell, clamped so that far-away boxes cannot overflow; no libm call on the hot path.
     int32_t Cell(float v) const {
@@ -55,6 +58,11 @@ private:
     }
     static uint64_t CellKey(int32_t cx, int32_t cy) {
         return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cy);
+    }
+    // Groups categories by their lowest bit (a category of no bit pairs with nothing).
+    static constexpr size_t kCategorySlots = 33;
+    static size_t CategorySlot(uint32_t category) {
+        return category ? static_cast<size_t>(std::countr_zero(category)) : 32;
     }
     // Fibonacci hashing: the high bits of the product spread neighbouring and mirrored cells.
     static uint32_t HashBucket(uint64_t cellKey, uint32_t bits) {
@@ -72,7 +80,8 @@ private:
     std::vector<Item> items_;
     std::vector<uint32_t> large_;      // items tested against all
     std::vector<Entry> entries_;       // unsorted, as added
-    std::vector<Entry> sorted_;        // grouped by bucket
+    std::vector<Entry> byCategory_;    // entries_ grouped by category, the first pass of the sort
+    std::vector<Entry> sorted_;        // grouped by bucket, then by category
     std::vector<uint32_t> bucketStart_;  // bucketCount_ + 1 offsets into sorted_
 };
 
@@ -81,10 +90,15 @@ template <class F> void BroadPhaseGrid::ForEachPair(F&& f) const {
         const uint32_t begin = bucketStart_[b], end = bucketStart_[b + 1];
         for (uint32_t i = begin; i + 1 < end; ++i) {
             const Entry& a = sorted_[i];
-            for (uint32_t j = i + 1; j < end; ++j) {
+            for (uint32_t j = i + 1; j < end;) {
                 const Entry& o = sorted_[j];
-                // Filtered, another cell in the same bucket, or apart.
-                if (!(a.mask & o.category) || o.cell != a.cell || !Overlap(a, o)) continue;
+                if (!(a.mask & o.category)) {
+                    j = o.bucketOrRunEnd;  // the rest of this category is refused too
+                    continue;
+                }
+                ++j;
+                // Another cell in the same bucket, or apart.
+                if (o.cell != a.cell || !Overlap(a, o)) continue;
                 // Report only from the cell of the intersection's lower-left corner.
                 if (CellKey(Cell(std::max(a.min.x, o.min.x)), Cell(std::max(a.min.y, o.min.y))) != a.cell) continue;
                 f(a.id, o.id);

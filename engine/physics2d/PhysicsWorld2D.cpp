@@ -60,7 +60,7 @@ Vector2 Rotate(Vector2 v, float degrees) {
 
 }  // namespace
 
-PhysicsWorld2D::PhysicsWorld2D() {
+PhysicsWorld2D::PhysicsWorld2D() : classOfKey_(kClassKeys, kNoClass) {
     std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), 0xFFFFFFFFu);
     std::fill(std::begin(tagMatrix_), std::end(tagMatrix_), ~uint64_t{0});
 }
@@ -604,10 +604,43 @@ void PhysicsWorld2D::Integrate(float dt) {
 }
 
 void PhysicsWorld2D::FindOverlaps() {
+    for (uint32_t k = 0; k < classCount_; ++k) classOfKey_[classKey_[k]] = kNoClass;
+    classCount_ = 0;
+    if (colliderClass_.size() < colliders_.size()) colliderClass_.resize(colliders_.size());
+    for (uint32_t i = 0; i < colliders_.size(); ++i) {
+        const Collider& c = colliders_[i];
+        if (!(c.alive && c.enabled)) continue;
+        const uint32_t key = ClassKey(c.layer, c.tag, c.isTrigger, IsDynamic(c));
+        uint8_t& cls = classOfKey_[key];
+        if (cls == kNoClass && classCount_ < kSharedClass) {
+            classKey_[classCount_] = key;
+            cls = static_cast<uint8_t>(classCount_++);
+        }
+        colliderClass_[i] = cls == kNoClass ? static_cast<uint8_t>(kSharedClass) : cls;
+    }
+    // Which classes each class may meet (symmetric, as the matrices and KindOf are).
+    uint32_t meets[kSharedClass + 1] = {};
+    for (uint32_t a = 0; a < classCount_; ++a) {
+        const uint32_t ka = classKey_[a];
+        const uint32_t layerA = ka / (TagRegistry::kMaxTags * 4), tagA = ka / 4 % TagRegistry::kMaxTags;
+        for (uint32_t b = 0; b < classCount_; ++b) {
+            const uint32_t kb = classKey_[b];
+            const uint32_t layerB = kb / (TagRegistry::kMaxTags * 4), tagB = kb / 4 % TagRegistry::kMaxTags;
+            const bool allowed = ((layerMatrix_[layerA] >> layerB) & 1u) && ((tagMatrix_[tagA] >> tagB) & 1u) &&
+                                 KindOf(ka & 2u, kb & 2u, ka & 1u, kb & 1u) != ContactKind::None;
+            if (allowed) meets[a] |= 1u << b;
+        }
+        meets[a] |= 1u << kSharedClass;
+    }
+    meets[kSharedClass] = ~0u;
+
     grid_.Clear();
     for (uint32_t i = 0; i < colliders_.size(); ++i) {
         const Collider& c = colliders_[i];
-        if (c.alive && c.enabled) grid_.Add(i, c.world.aabbMin, c.world.aabbMax, 1u << c.layer, layerMatrix_[c.layer]);
+        if (c.alive && c.enabled) {
+            const uint32_t cls = colliderClass_[i];
+            grid_.Add(i, c.world.aabbMin, c.world.aabbMax, 1u << cls, meets[cls]);
+        }
     }
     stats_.colliders = static_cast<uint32_t>(grid_.ItemCount());
     grid_.Build();

@@ -298,6 +298,20 @@ private:
     TagRegistry tags_;
     Vector2 gravity_;
     BroadPhaseGrid grid_;
+    // Broad-phase classes: colliders alike in layer, tag, trigger and dynamic body meet the same
+    // others, so each class is one grid category and the grid skips the classes it may not meet
+    // (bullets of one side among themselves). A step's first 31 kinds get a class of their own, any
+    // further ones share the last, which meets everything (the pair checks still decide).
+    static constexpr uint32_t kClassKeys = 32 * TagRegistry::kMaxTags * 4;
+    static constexpr uint8_t kNoClass = 0xFF;
+    static constexpr uint32_t kSharedClass = 31;
+    static uint32_t ClassKey(uint32_t layer, TagId tag, bool trigger, bool dynamic) {
+        return ((layer * TagRegistry::kMaxTags + tag) * 2 + (trigger ? 1 : 0)) * 2 + (dynamic ? 1 : 0);
+    }
+    std::vector<uint8_t> classOfKey_;       // kClassKeys entries, kNoClass when unused this step
+    std::vector<uint8_t> colliderClass_;    // by collider slot, this step
+    uint32_t classKey_[kSharedClass] = {};  // the keys of this step's classes
+    uint32_t classCount_ = 0;
 
     std::vector<Overlap> overlaps_;
     std::vector<Contact> contacts_;  // sorted by key; dead ones are dropped at the next merge

@@ -16,38 +16,47 @@ Rect SpriteRenderer::LocalRect() const {
 
 void SpriteRenderer::RefreshWorld() const {
     Transform* t = transform();
-    const WorldKey key{sprite_.get(), color_, size_, drawMode_, flipX_, flipY_, t->changeCount()};
-    if (worldValid_ && key == worldKey_) return;
+    const LookKey look{sprite_.get(), color_, size_, drawMode_, flipX_, flipY_};
+    const bool sameLook = worldValid_ && look == look_;
+    if (sameLook && t->changeCount() == worldChange_) return;
     // Read the matrix first: it re-arms the change count for the next move.
     const Matrix4x4& world = t->localToWorldMatrix();
-    worldKey_ = key;
-    worldKey_.change = t->changeCount();
-    worldValid_ = true;
+    worldChange_ = t->changeCount();
+    if (!sameLook) {
+        look_ = look;
+        worldValid_ = true;
+        boundsRect_ = LocalRect();
+        if (flipX_) boundsRect_.x = -boundsRect_.xMax();
+        if (flipY_) boundsRect_.y = -boundsRect_.yMax();
+        worldMesh_.Clear();
+        if (sprite_) {
+            const Rect local = LocalRect();
+            switch (drawMode_) {
+                case SpriteDrawMode::Simple: MeshBuilder::AddSimple(worldMesh_, local, sprite_->frame(), color_); break;
+                case SpriteDrawMode::Sliced:
+                    MeshBuilder::AddSliced(worldMesh_, local, sprite_->frame(), color_, sprite_->pixelsPerUnit());
+                    break;
+                case SpriteDrawMode::Tiled:
+                    MeshBuilder::AddTiled(worldMesh_, local, sprite_->frame(), color_, sprite_->pixelsPerUnit());
+                    break;
+            }
+            const float fx = flipX_ ? -1.0f : 1.0f;
+            const float fy = flipY_ ? -1.0f : 1.0f;
+            for (Vertex& v : worldMesh_.vertices) v.position = {v.position.x * fx, v.position.y * fy};
+        }
+        worldPositions_.resize(worldMesh_.vertices.size());
+    }
 
-    Rect r = LocalRect();
-    if (flipX_) r.x = -r.xMax();
-    if (flipY_) r.y = -r.yMax();
+    const Rect& r = boundsRect_;
     worldBounds_ = Bounds(world.MultiplyPoint({r.x, r.y, 0}), Vector3::zero());
     worldBounds_.Encapsulate(world.MultiplyPoint({r.xMax(), r.y, 0}));
     worldBounds_.Encapsulate(world.MultiplyPoint({r.x, r.yMax(), 0}));
     worldBounds_.Encapsulate(world.MultiplyPoint({r.xMax(), r.yMax(), 0}));
-
-    worldMesh_.Clear();
-    worldPositions_.clear();
-    if (!sprite_) return;
-    const Rect local = LocalRect();
-    switch (drawMode_) {
-        case SpriteDrawMode::Simple: MeshBuilder::AddSimple(worldMesh_, local, sprite_->frame(), color_); break;
-        case SpriteDrawMode::Sliced:
-            MeshBuilder::AddSliced(worldMesh_, local, sprite_->frame(), color_, sprite_->pixelsPerUnit());
-            break;
-        case SpriteDrawMode::Tiled:
-            MeshBuilder::AddTiled(worldMesh_, local, sprite_->frame(), color_, sprite_->pixelsPerUnit());
-            break;
+    const size_t n = worldMesh_.vertices.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vector2 p = worldMesh_.vertices[i].position;
+        worldPositions_[i] = world.MultiplyPoint({p.x, p.y, 0});
     }
-    const float fx = flipX_ ? -1.0f : 1.0f;
-    const float fy = flipY_ ? -1.0f : 1.0f;
-    for (const Vertex& v : worldMesh_.vertices) worldPositions_.push_back(world.MultiplyPoint({v.position.x * fx, v.position.y * fy, 0}));
 }
 
 Bounds SpriteRenderer::ComputeBounds() const {
@@ -58,14 +67,19 @@ Bounds SpriteRenderer::ComputeBounds() const {
 void SpriteRenderer::AppendGeometry(MeshData& out, const Matrix4x4& worldToDevice) {
     if (!sprite_) return;
     RefreshWorld();
-    const int base = static_cast<int>(out.vertices.size());
-    for (std::size_t i = 0; i < worldMesh_.vertices.size(); ++i) {
-        Vertex v = worldMesh_.vertices[i];
+    const size_t base = out.vertices.size(), n = worldMesh_.vertices.size();
+    out.vertices.resize(base + n);
+    Vertex* dst = out.vertices.data() + base;
+    for (size_t i = 0; i < n; ++i) {
+        dst[i] = worldMesh_.vertices[i];
         const Vector3 p = worldToDevice.MultiplyPoint(worldPositions_[i]);
-        v.position = {p.x, p.y};
-        out.vertices.push_back(v);
+        dst[i].position = {p.x, p.y};
     }
-    for (int i : worldMesh_.indices) out.indices.push_back(base + i);
+    const size_t ibase = out.indices.size(), ni = worldMesh_.indices.size();
+    out.indices.resize(ibase + ni);
+    int* idx = out.indices.data() + ibase;
+    const int offset = static_cast<int>(base);
+    for (size_t i = 0; i < ni; ++i) idx[i] = offset + worldMesh_.indices[i];
 }
 
 }  // namespace engine

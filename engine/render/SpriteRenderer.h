@@ -53,23 +53,24 @@ public:
     void SetAnimatedColor(Color c) override { color_ = c; }
 
 private:
-    // What the world-space mesh and bounds were built from; rebuilt when any of it differs.
-    struct WorldKey {
+    // What the mesh was built from; it is rebuilt when any of it differs.
+    struct LookKey {
         const Sprite* sprite = nullptr;
         Color color;
         Vector2 size;
         SpriteDrawMode drawMode = SpriteDrawMode::Simple;
         bool flipX = false;
         bool flipY = false;
-        uint32_t change = 0;
-        bool operator==(const WorldKey&) const = default;
+        bool operator==(const LookKey&) const = default;
     };
-    // The mesh with world positions (z kept) and the world bounds, recomputed only when the object
-    // (or a parent) moved or what it draws changed.
+    // The mesh (local positions, uv and colour) is rebuilt only when what it draws changed; the world
+    // positions and bounds when the object (or a parent) moved, which for bullets is every frame.
     void RefreshWorld() const;
 
-    mutable WorldKey worldKey_;
+    mutable LookKey look_;
+    mutable uint32_t worldChange_ = 0;
     mutable bool worldValid_ = false;
+    mutable Rect boundsRect_;  // the local rect with the flips applied
     mutable Bounds worldBounds_;
     mutable std::vector<Vector3> worldPositions_;
     mutable MeshData worldMesh_;

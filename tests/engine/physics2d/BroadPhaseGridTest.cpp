@@ -80,30 +80,43 @@ TEST(BroadPhaseGrid, MatchesBruteForceExactlyOnce) {
 }
 
 // Category and mask filter inside the grid: only pairs whose masks admit each other, including
-// pairs with a box large enough to skip the cells.
+// pairs with a box large enough to skip the cells, boxes of several categories crowding one cell
+// (the walk skips whole runs of a refused category), on a dense play field and spread out so far
+// that the cells are hashed.
 TEST(BroadPhaseGrid, CategoryMaskFiltersPairs) {
-    std::mt19937 rng(99);
-    std::uniform_real_distribution<float> pos(-4.0f, 4.0f);
-    std::vector<Box> boxes;
-    std::vector<uint32_t> group;
-    for (int i = 0; i < 200; ++i) {
-        const Vector2 c{pos(rng), pos(rng)};
-        boxes.push_back({c - Vector2{0.3f, 0.3f}, c + Vector2{0.3f, 0.3f}});
-        group.push_back(static_cast<uint32_t>(i % 3));
+    struct Layout {
+        const char* name;
+        float spread;  // boxes' centres within +-spread, in groups of clusters
+        float half;    // boxes' half size
+    };
+    for (const Layout& layout : {Layout{"dense", 4.0f, 0.3f}, Layout{"crowded", 1.5f, 0.2f}, Layout{"hashed", 3000.0f, 0.6f}}) {
+        SCOPED_TRACE(layout.name);
+        std::mt19937 rng(99);
+        std::uniform_real_distribution<float> pos(-layout.spread, layout.spread);
+        std::uniform_real_distribution<float> near(-1.0f, 1.0f);
+        std::vector<Box> boxes;
+        std::vector<uint32_t> group;
+        Vector2 cluster{};
+        for (int i = 0; i < 400; ++i) {
+            if (i % 20 == 0) cluster = {pos(rng), pos(rng)};  // clusters, so that hashed cells still meet
+            const Vector2 c = cluster + Vector2{near(rng), near(rng)};
+            boxes.push_back({c - Vector2{layout.half, layout.half}, c + Vector2{layout.half, layout.half}});
+            group.push_back(static_cast<uint32_t>((i * 7) % 4));
+        }
+        boxes.push_back({{-20, -1}, {20, 1}});  // large, group 1
+        group.push_back(1);
+        // Group 0 meets 1 and 3; group 2 meets itself only; group 3 meets 0 and itself.
+        const uint32_t masks[4] = {(1u << 1) | (1u << 3), 1u << 0, 1u << 2, (1u << 0) | (1u << 3)};
+        BroadPhaseGrid grid;
+        grid.Clear();
+        for (uint32_t i = 0; i < boxes.size(); ++i) grid.Add(i, boxes[i].min, boxes[i].max, 1u << group[i], masks[group[i]]);
+        grid.Build();
+        PairList got;
+        grid.ForEachPair([&](uint32_t a, uint32_t b) { got.push_back({a, b}); });
+        PairList expected;
+        for (const auto& [a, b] : BruteForce(boxes))
+            if (masks[group[a]] & (1u << group[b])) expected.push_back({a, b});
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(Normalised(got), expected);
     }
-    boxes.push_back({{-20, -1}, {20, 1}});  // large, group 1
-    group.push_back(1);
-    // Group 0 meets group 1 only; group 2 meets itself only.
-    const uint32_t masks[3] = {1u << 1, 1u << 0, 1u << 2};
-    BroadPhaseGrid grid;
-    grid.Clear();
-    for (uint32_t i = 0; i < boxes.size(); ++i) grid.Add(i, boxes[i].min, boxes[i].max, 1u << group[i], masks[group[i]]);
-    grid.Build();
-    PairList got;
-    grid.ForEachPair([&](uint32_t a, uint32_t b) { got.push_back({a, b}); });
-    PairList expected;
-    for (const auto& [a, b] : BruteForce(boxes))
-        if (masks[group[a]] & (1u << group[b])) expected.push_back({a, b});
-    EXPECT_FALSE(expected.empty());
-    EXPECT_EQ(Normalised(got), expected);
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -414,6 +417,92 @@ TEST(PhysicsWorld2DBodies, MovingBodiesProduceContactsAndEventsNameTheirBodies) 
     w.Step(0.02f);  // at y = 1: out again
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[2].type, ContactType2D::TriggerExit);
+}
+
+// Which pairs meet follows the rules whatever mix of kinds crowds one spot: the layer matrix, the
+// tag matrix, a trigger or a dynamic body on either side, never two colliders of one body. Enough
+// kinds (layers x tags x trigger x body type) that the broad phase runs out of classes of its own
+// for them, in a few layouts.
+TEST(PhysicsWorld2DContacts, PairsFollowTheRulesAcrossManyKinds) {
+    struct Layout {
+        const char* name;
+        int layers, tags;
+        float spacing;  // between neighbouring colliders: 0 puts them all on one spot
+    };
+    for (const Layout& layout : {Layout{"few kinds", 2, 2, 0.0f}, Layout{"more kinds than classes", 4, 5, 0.0f},
+                                 Layout{"more kinds, spread over cells", 4, 5, 0.37f}}) {
+        SCOPED_TRACE(layout.name);
+        PhysicsWorld2D w;
+        w.SetGravity({0, 0});
+        std::vector<TagId> tags;
+        for (int t = 0; t < layout.tags; ++t) tags.push_back(w.Tags().Intern("T" + std::to_string(t)));
+        w.SetLayerCollision(0, 1, false);
+        w.SetLayerCollision(2, 2, false);
+        w.SetTagInteraction(tags[0], tags[0], false);
+        w.SetTagInteraction(tags[1], tags[layout.tags - 1], false);
+        struct Made {
+            ColliderHandle2D handle;
+            int layer;
+            TagId tag;
+            bool trigger, dynamic;
+            int body;
+        };
+        std::vector<Made> made;
+        std::vector<BodyHandle2D> bodies;
+        int n = 0;
+        for (int layer = 0; layer < layout.layers; ++layer)
+            for (TagId tag : tags)
+                for (int kind = 0; kind < 6; ++kind) {  // static, kinematic or dynamic, each trigger or not
+                    const Vector2 at{layout.spacing * static_cast<float>(n % 7), layout.spacing * static_cast<float>(n / 7)};
+                    ++n;
+                    ColliderDesc2D d;
+                    d.shape = ShapeDesc2D::Box({3, 3});
+                    d.pose.position = at;
+                    d.isTrigger = kind % 2 == 1;
+                    d.layer = layer;
+                    d.tag = tag;
+                    int body = -1;
+                    if (kind >= 2) {
+                        BodyDesc2D bd;
+                        bd.type = kind >= 4 ? BodyType2D::Dynamic : BodyType2D::Kinematic;
+                        bd.position = at;
+                        bodies.push_back(w.CreateBody(bd));
+                        body = static_cast<int>(bodies.size()) - 1;
+                        d.body = bodies.back();
+                    }
+                    made.push_back({w.CreateCollider(d), layer, tag, d.isTrigger, kind >= 4, body});
+                }
+        // A second collider on one body: never paired with its sibling.
+        {
+            ColliderDesc2D d;
+            d.shape = ShapeDesc2D::Box({3, 3});
+            d.isTrigger = true;
+            d.body = bodies[0];
+            d.layer = made[2].layer;
+            d.tag = made[2].tag;
+            made.push_back({w.CreateCollider(d), made[2].layer, made[2].tag, true, made[2].dynamic, made[2].body});
+        }
+        std::set<std::pair<uint32_t, uint32_t>> got;
+        w.SetContactCallback([&](const ContactEvent2D& e) {
+            if (e.type == ContactType2D::TriggerEnter || e.type == ContactType2D::CollisionEnter)
+                got.insert(std::minmax(e.self.collider.index, e.other.collider.index));
+        });
+        w.Step(0.0f);
+        std::set<std::pair<uint32_t, uint32_t>> expected;
+        for (size_t i = 0; i < made.size(); ++i)
+            for (size_t j = i + 1; j < made.size(); ++j) {
+                const Made& a = made[i];
+                const Made& b = made[j];
+                const Pose2D pa = w.GetPose(a.handle), pb = w.GetPose(b.handle);
+                if (std::abs(pa.position.x - pb.position.x) > 3 || std::abs(pa.position.y - pb.position.y) > 3) continue;
+                if (!w.GetLayerCollision(a.layer, b.layer) || !w.GetTagInteraction(a.tag, b.tag)) continue;
+                if (!a.trigger && !b.trigger && !a.dynamic && !b.dynamic) continue;
+                if (a.body >= 0 && a.body == b.body) continue;
+                expected.insert(std::minmax(a.handle.index, b.handle.index));
+            }
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(got, expected);
+    }
 }
 
 TEST(PhysicsWorld2DQueries, PointQueryOrderAndFilters) {
