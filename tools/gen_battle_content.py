@@ -148,7 +148,7 @@ def level_dialog():
     write("UI/Cells/LevelCell", "template", cell)
     top = node("Top", [rect(anchor=(0.5, 1), size=(1080, 900), pos=(0, 0), pivot=(0.5, 1))], [
         # Below the battle HUD's top bar, above the plane's preview.
-        panel("Panel", rect(size=(1000, 520), pos=(0, -195), pivot=(0.5, 1), anchor=(0.5, 1)), children=[
+        panel("Panel", rect(size=(1000, 485), pos=(0, -195), pivot=(0.5, 1), anchor=(0.5, 1)), children=[
             label("Title", "Choose a level", 60, GOLD, r=rect(anchor=(0.5, 1), size=(900, 90), pos=(0, -15), pivot=(0.5, 1))),
             {"name": "List",
              "components": [rect(size=(900, 360), pos=(0, -50)), image(None, [0, 0, 0, 0.25], raycast=True),

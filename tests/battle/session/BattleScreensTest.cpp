@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/drops/PlayerBuffManager.h"
@@ -17,6 +18,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/LocalizedUtil.h"
@@ -143,6 +147,35 @@ INSTANTIATE_TEST_SUITE_P(Rules, PlayRuleTest,
                                            PlayCase{"TooLittleEnergyOnALockedLevel", 5, 1, false, "NoEnoughEnergy", false},
                                            PlayCase{"LockedLevel", 30, 1, false, "LevelLocked", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The level dialog's panel lies between the HUD's top bar and the plane waiting below it, touching
+// neither, at the phone's shape and at a wide window.
+TEST_F(BattleScreensTest, TheLevelPanelLiesBetweenTheHudBarAndThePlane) {
+    for (const auto& [w, h] : {std::pair{1080, 1920}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        NewWorld();
+        engine::NullRenderDevice device(w, h);
+        BootBattle(1, &device);
+        Seconds(0.7);  // the dialog's entrance
+        LevelDisPlayDialog* dialog = Find<LevelDisPlayDialog>();
+        ASSERT_NE(dialog, nullptr);
+        const engine::Rect panel = dynamic_cast<engine::RectTransform*>(dialog->transform()->Find("Top/Panel"))->WorldRect();
+        auto* bar = dynamic_cast<engine::RectTransform*>(Game::UITopScore::Ins()->transform()->Find("Top"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_LE(panel.yMax(), bar->WorldRect().yMin() + 0.5f) << "the panel starts below the HUD's bar";
+        std::vector<engine::SpriteRenderer*> sprites;
+        Game::Player::Ins()->gameObject()->GetComponentsInChildren(sprites);
+        ASSERT_FALSE(sprites.empty());
+        float planeTop = -1e9f;
+        for (engine::SpriteRenderer* r : sprites) {
+            const engine::Bounds b = r->bounds();
+            if (b.size().y <= 0) continue;
+            const engine::Vector3 top = engine::Camera::main()->WorldToScreenPoint(b.max());
+            planeTop = std::max(planeTop, top.y);
+        }
+        EXPECT_GE(panel.yMin(), planeTop) << "the panel ends above the plane's top at " << planeTop;
+    }
+}
 
 TEST_F(BattleScreensTest, PageOfTenLevelsAroundTheNewestWithTheMarker) {
     BootHome(23);
