@@ -1,10 +1,15 @@
 // One frame of the home screen with a full board: the scene "Main" loaded headless with the whole
-// registration (HUD, board, start-up object), every one of the fifteen places holding a plane, run
-// (arg 0) without a render device: the update alone; (arg 1) with an offscreen software device of
-// the phone's size: update plus render; (arg 2) on the null device: update plus culling, sorting and
-// batching without pixels. The allocations per frame are reported as a counter (expected 0 once
-// warm). Without a device the render pass, and with it culling, is skipped: bullets of the combat
-// places then never become invisible and never return to their pool, so arg 0 grows its pool.
+// registration (HUD, board, start-up object), every one of the fifteen places holding a plane, run on
+// the null device (update plus culling, sorting and batching without pixels: the figure the README
+// gives) or on an offscreen software device of the phone's size (update plus pixels). The
+// allocations per frame, the live bullets before and after the measured frames and the canvas
+// rebuilds per frame (all, and those that rebuilt every batch rather than patching the changed
+// graphics) are reported as counters.
+//
+// There is no run without a device: textures load only through a device, so without one every
+// sprite is missing, nothing has a size, nothing is culled and the combat places' bullets never
+// become invisible and never return to their pool: such a run measures a scene the game never has
+// (thousands of live bullets after the warm-up, and more each frame).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,18 +23,20 @@
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/ui/UISystem.h"
 #include "home/board/ParkingManager.h"
 #include "home/board/ParkingPlace.h"
 #include "data/tables/GameConfigLoader.h"
 
 namespace {
 
-void BM_HomeFrameFullBoard(benchmark::State& state) {
-    const bool render = state.range(0) != 0;
+enum class Device { Null, Offscreen };
+
+void BM_HomeFrameFullBoard(benchmark::State& state, Device kind) {
     std::unique_ptr<engine::RenderDevice> device;
-    if (state.range(0) == 2) {
+    if (kind == Device::Null) {
         device = std::make_unique<engine::NullRenderDevice>(1080, 1920);
-    } else if (render) {
+    } else {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         device = engine::SdlRenderDevice::CreateOffscreen(1080, 1920);
         if (!device) {
@@ -55,9 +62,12 @@ void BM_HomeFrameFullBoard(benchmark::State& state) {
         // Warm: the planes' idle motion, coins and the combat places' weapons running until the pools
         // hold what the fire at its thickest and the rare drops need (five minutes; ten seconds where
         // a frame takes long).
-        const int warmFrames = state.range(0) == 1 ? 10 * 60 : 5 * 60 * 60;
+        const int warmFrames = kind == Device::Offscreen ? 10 * 60 : 5 * 60 * 60;
         for (int i = 0; i < warmFrames; ++i) home.Frame();
 
+        Game::BulletPool* bullets = Game::BulletPool::Ins();
+        const double bulletsBefore = bullets ? static_cast<double>(bullets->spawnedCount()) : 0.0;
+        const engine::UISystem::Stats uiBefore = engine::UISystem::Get().stats();
         const long before = bench_support::Allocations();
         long frames = 0;
         SKY_PROFILE_START();
@@ -66,19 +76,22 @@ void BM_HomeFrameFullBoard(benchmark::State& state) {
             ++frames;
         }
         SKY_PROFILE_STOP();
-        state.counters["allocs/frame"] =
-            frames > 0 ? static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(frames) : 0.0;
+        const double perFrame = frames > 0 ? 1.0 / static_cast<double>(frames) : 0.0;
+        const engine::UISystem::Stats& ui = engine::UISystem::Get().stats();
+        state.counters["allocs/frame"] = static_cast<double>(bench_support::Allocations() - before) * perFrame;
+        state.counters["canvasBuilds/frame"] = static_cast<double>(ui.canvasRebuilds - uiBefore.canvasRebuilds) * perFrame;
+        state.counters["fullBuilds/frame"] = static_cast<double>(ui.canvasFullRebuilds - uiBefore.canvasFullRebuilds) * perFrame;
         state.counters["planes"] = held;
-        // The combat places' planes fire: live bullets show whether the pool is in steady state.
-        if (Game::BulletPool* bullets = Game::BulletPool::Ins())
-            state.counters["bullets"] = static_cast<double>(bullets->spawnedCount());
-        if (render) {
-            state.counters["drawCalls"] = engine::RenderSystem::Get().lastStats().drawCalls;
-            state.counters["visible"] = engine::RenderSystem::Get().visibleRendererCount();
-        }
+        // The combat places' planes fire: live bullets before and after show whether the pool is in
+        // steady state (bullets leave the screen and return).
+        state.counters["bulletsBefore"] = bulletsBefore;
+        if (bullets) state.counters["bullets"] = static_cast<double>(bullets->spawnedCount());
+        state.counters["drawCalls"] = engine::RenderSystem::Get().lastStats().drawCalls;
+        state.counters["visible"] = engine::RenderSystem::Get().visibleRendererCount();
     }
     device.reset();
 }
-BENCHMARK(BM_HomeFrameFullBoard)->Arg(0)->Arg(1)->Arg(2)->ArgName("device")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HomeFrameFullBoard, null_device, Device::Null)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HomeFrameFullBoard, offscreen, Device::Offscreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

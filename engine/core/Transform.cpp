@@ -241,14 +241,14 @@ void Transform::SetSiblingIndex(int index) {
     Transform* p = parent_;
     Unlink();
     AttachTo(p, std::max(0, index));
-    OnTransformChanged();
+    OnSiblingOrderChanged();
 }
 
 void Transform::SetAsLastSibling() {
     Transform* p = parent_;
     Unlink();
     AttachTo(p, -1);
-    OnTransformChanged();
+    OnSiblingOrderChanged();
 }
 
 void Transform::DetachChildren() {

@@ -85,6 +85,8 @@ protected:
     virtual void OnTransformChanged() {}
     // Called on a transform whose parent changed.
     virtual void OnTransformParentChanged() {}
+    // Called when this transform moved among its siblings (its world values did not change).
+    virtual void OnSiblingOrderChanged() {}
     void CopyFrom(const Transform& other);  // local values, for replacing a Transform by a subclass
 
 private:

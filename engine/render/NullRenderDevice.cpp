@@ -28,9 +28,11 @@ bool NullRenderDevice::ReadPixels(std::vector<uint32_t>&, int& width, int& heigh
 void NullRenderDevice::OnBeginFrame(Color clear) {
     clear_ = clear;
     calls_.clear();
+    vertices_.clear();
+    indices_.clear();
 }
 
-void NullRenderDevice::OnDrawGeometry(const Texture* texture, const Vertex* vertices, int nv, const int*, int ni) {
+void NullRenderDevice::OnDrawGeometry(const Texture* texture, const Vertex* vertices, int nv, const int* indices, int ni) {
     float minX = vertices[0].position.x, maxX = minX;
     float minY = vertices[0].position.y, maxY = minY;
     for (int i = 1; i < nv; ++i) {
@@ -39,7 +41,12 @@ void NullRenderDevice::OnDrawGeometry(const Texture* texture, const Vertex* vert
         minY = std::min(minY, vertices[i].position.y);
         maxY = std::max(maxY, vertices[i].position.y);
     }
-    calls_.push_back({texture, nv, ni, ClipRect(), Rect::MinMax(minX, minY, maxX, maxY)});
+    calls_.push_back({texture, nv, ni, ClipRect(), Rect::MinMax(minX, minY, maxX, maxY), static_cast<int>(vertices_.size()),
+                      static_cast<int>(indices_.size())});
+    if (keepGeometry_) {
+        vertices_.insert(vertices_.end(), vertices, vertices + nv);
+        indices_.insert(indices_.end(), indices, indices + ni);
+    }
 }
 
 TexturePtr NullRenderDevice::OnCreateTexture(int width, int height, const uint8_t*, FilterMode filter) {

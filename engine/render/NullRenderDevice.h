@@ -15,6 +15,7 @@ public:
         int indexCount;
         std::optional<Rect> clip;
         Rect bounds;  // of the call's vertex positions
+        int firstVertex = 0, firstIndex = 0;  // into Vertices() / Indices() when geometry is kept
     };
 
     explicit NullRenderDevice(int width = kDefaultScreenWidth, int height = kDefaultScreenHeight);
@@ -25,6 +26,10 @@ public:
     bool ReadPixels(std::vector<uint32_t>& rgba, int& width, int& height) override;
 
     const std::vector<DrawCall>& Calls() const { return calls_; }
+    // Keeps every call's vertices and indices of the frame too (off by default: it copies them).
+    void SetKeepGeometry(bool keep) { keepGeometry_ = keep; }
+    const std::vector<Vertex>& Vertices() const { return vertices_; }
+    const std::vector<int>& Indices() const { return indices_; }
     int FramesPresented() const { return presented_; }
     // Textures made and pixel updates taken since construction, so a test can tell reuse from creation.
     long TexturesCreated() const { return texturesCreated_; }
@@ -51,6 +56,9 @@ private:
     Color clear_;
     bool screenSaver_ = true;
     std::vector<DrawCall> calls_;
+    bool keepGeometry_ = false;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
 }  // namespace engine

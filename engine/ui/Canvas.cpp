@@ -93,6 +93,11 @@ void Canvas::SetDirty() {
     rc->listDirty_ = true;
 }
 
+void Canvas::SetGeometryDirty() {
+    Canvas* rc = isActiveAndEnabled() ? renderCanvas() : this;
+    rc->geometryDirty_ = true;
+}
+
 void Canvas::FitScreen(Vector2 screen) {
     if (!isRootCanvas()) return;
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
@@ -123,7 +128,9 @@ const std::vector<Canvas::Entry>& Canvas::entries() {
 
 void Canvas::Collect() {
     listDirty_ = false;
+    if (World* w = World::Current()) collectedStamp_ = w->Service<UISystem>().hierarchyStamp();
     entries_.clear();
+    clipSources_.clear();
     if (!isActiveAndEnabled()) return;
     Walk(transform(), {}, true);
 }
@@ -179,12 +186,20 @@ void Canvas::Walk(Transform* t, WalkState s, bool isRoot) {
         entries_.push_back(e);
     }
     if (clips)
-        if (auto* rt = dynamic_cast<RectTransform*>(t)) s.clip = Intersect(s.clip, rt->WorldRect());
+        if (auto* rt = dynamic_cast<RectTransform*>(t)) {
+            const Rect r = rt->WorldRect();
+            clipSources_.push_back({Ref<Transform>(rt), r});
+            s.clip = Intersect(s.clip, r);
+        }
     const auto& kids = t->children();
     for (size_t i = 0; i < kids.size(); ++i) Walk(kids[i], s, false);
 }
 
 void Canvas::Rebuild(float outputHeight) {
+    // A rect moved to another parent (maybe another canvas) may leave an entry that is no longer ours.
+    if (!listDirty_)
+        if (World* w = World::Current(); w && w->Service<UISystem>().hierarchyStamp() != collectedStamp_)
+            dirty_ = listDirty_ = true;
     // A destroyed graphic hears OnDisable only at the end of the frame; it must not be drawn before.
     if (!dirty_)
         for (const Entry& e : entries_)
@@ -192,59 +207,148 @@ void Canvas::Rebuild(float outputHeight) {
                 dirty_ = listDirty_ = true;
                 break;
             }
-    if (!dirty_ && outputHeight == builtHeight_) return;
-    if (listDirty_) Collect();
-    dirty_ = false;
-    builtHeight_ = outputHeight;
+    const bool sameHeight = outputHeight == builtHeight_;
+    if (!dirty_ && !geometryDirty_ && sameHeight) return;
     if (World* w = World::Current()) ++w->Service<UISystem>().stats().canvasRebuilds;
+    if (!dirty_ && sameHeight) {
+        // Marks made while patching (a text laid out again) stay for the next draw.
+        geometryDirty_ = false;
+        if (Patch(outputHeight)) return;
+    }
+    if (listDirty_) Collect();
+    RebuildAll(outputHeight);
+}
+
+Rect Canvas::TransformEntry(const Entry& e, const MeshData& m, const Matrix4x4& flip, Vertex* out) const {
+    Graphic* g = e.graphic.get();
+    const Matrix4x4 toDevice = flip * g->transform()->localToWorldMatrix();
+    const UIMaterial& mat = *g->materialForRendering();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vertex& v : m.vertices) {
+        Vertex& o = *out++;
+        o = v;
+        Vector3 p = toDevice.MultiplyPoint(Vector3(v.position));
+        o.position = {p.x, p.y};
+        o.color = mat.Apply(v.color);
+        o.color.a *= e.alpha;
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
+void Canvas::RebuildAll(float outputHeight) {
+    dirty_ = false;
+    geometryDirty_ = false;
+    builtHeight_ = outputHeight;
+    ++fullRebuilds_;
+    if (World* w = World::Current()) ++w->Service<UISystem>().stats().canvasFullRebuilds;
     vertices_.Clear();
     batches_.clear();
+    slots_.assign(entries_.size(), Slot{});
     const Matrix4x4 flip = MeshBuilder::FlipY(outputHeight);
     for (size_t ei = 0; ei < entries_.size(); ++ei) {
         const Entry& e = entries_[ei];
+        Slot& slot = slots_[ei];
         Graphic* g = e.graphic.get();
-        if (!g || !e.visible || e.alpha <= 0 || !g->isActiveAndEnabled()) continue;
+        if (!g) continue;
+        slot.active = g->isActiveAndEnabled();
+        if (!e.visible || e.alpha <= 0 || !slot.active) continue;
         if (e.clip && (e.clip->width <= 0 || e.clip->height <= 0)) continue;
         const MeshData& m = g->mesh();
-        if (m.Empty()) continue;
+        slot.state = Slot::Culled;
+        slot.meshVersion = g->meshVersion();
+        if (m.Empty()) {
+            slot.transformChange = g->transform()->changeCount();
+            slot.texture = g->mainTexture();
+            continue;
+        }
         std::optional<Rect> clip;
         if (e.clip) clip = Rect{e.clip->x, outputHeight - e.clip->yMax(), e.clip->width, e.clip->height};
-        const Matrix4x4 toDevice = flip * g->transform()->localToWorldMatrix();
         const Texture* tex = g->mainTexture();
-        const UIMaterial& mat = *g->materialForRendering();
-        if (batches_.empty() || batches_.back().texture != tex || batches_.back().clip != clip ||
-            batches_.back().grey != mat.grey()) {
-            batches_.push_back({tex, clip, mat.grey(), static_cast<int>(vertices_.vertices.size()), 0,
-                                static_cast<int>(vertices_.indices.size()), 0});
+        slot.texture = tex;
+        const bool grey = g->materialForRendering()->grey();
+        if (batches_.empty() || batches_.back().texture != tex || batches_.back().clip != clip || batches_.back().grey != grey) {
+            batches_.push_back({tex, clip, grey, static_cast<int>(vertices_.vertices.size()), 0,
+                                static_cast<int>(vertices_.indices.size()), 0, 0});
         }
         Batch& b = batches_.back();
         const size_t firstVertex = vertices_.vertices.size();
         const int base = static_cast<int>(firstVertex) - b.firstVertex;
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (const Vertex& v : m.vertices) {
-            Vertex out = v;
-            Vector3 p = toDevice.MultiplyPoint(Vector3(v.position));
-            out.position = {p.x, p.y};
-            out.color = mat.Apply(v.color);
-            out.color.a *= e.alpha;
-            x0 = std::min(x0, p.x);
-            x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y);
-            y1 = std::max(y1, p.y);
-            vertices_.vertices.push_back(out);
-        }
+        const int nv = static_cast<int>(m.vertices.size());
+        vertices_.vertices.resize(firstVertex + m.vertices.size());
+        const Rect bounds = TransformEntry(e, m, flip, vertices_.vertices.data() + firstVertex);
+        slot.transformChange = g->transform()->changeCount();
         // Wholly clipped away: take it back out.
-        if (clip && !clip->Overlaps(Rect::MinMax(x0, y0, x1, y1))) {
+        if (clip && !clip->Overlaps(bounds)) {
             vertices_.vertices.resize(firstVertex);
             if (b.vertexCount == 0) batches_.pop_back();
             continue;
         }
-        const int nv = static_cast<int>(m.vertices.size());
+        const size_t firstIndex = vertices_.indices.size();
         for (int i : m.indices)
             if (i >= 0 && i < nv) vertices_.indices.push_back(base + i);
         b.vertexCount += nv;
         b.indexCount = static_cast<int>(vertices_.indices.size()) - b.firstIndex;
+        ++b.entryCount;
+        slot.state = Slot::Drawn;
+        slot.batch = static_cast<int>(batches_.size()) - 1;
+        slot.firstVertex = static_cast<int>(firstVertex);
+        slot.vertexCount = nv;
+        slot.firstIndex = static_cast<int>(firstIndex);
+        slot.indexCount = static_cast<int>(vertices_.indices.size() - firstIndex);
     }
+}
+
+bool Canvas::Patch(float outputHeight) {
+    // A clipping rect that moved changes what the list holds, not only vertices.
+    for (const ClipSource& c : clipSources_) {
+        const Transform* t = c.transform.get();
+        if (!t || !(static_cast<const RectTransform*>(t)->WorldRect() == c.worldRect)) {
+            listDirty_ = true;
+            return false;
+        }
+    }
+    if (slots_.size() != entries_.size()) return false;
+    const Matrix4x4 flip = MeshBuilder::FlipY(outputHeight);
+    for (size_t ei = 0; ei < entries_.size(); ++ei) {
+        const Entry& e = entries_[ei];
+        Slot& slot = slots_[ei];
+        Graphic* g = e.graphic.get();
+        if (!g) return false;
+        if (g->isActiveAndEnabled() != slot.active) return false;
+        if (slot.state == Slot::Hidden) continue;
+        const Transform* t = g->transform();
+        // Populating first: a text drawn again may have a new texture then.
+        const MeshData& m = g->mesh();
+        const Texture* tex = g->mainTexture();
+        if (g->meshVersion() == slot.meshVersion && t->changeCount() == slot.transformChange && tex == slot.texture)
+            continue;
+        if (slot.state != Slot::Drawn) return false;
+        const int nv = static_cast<int>(m.vertices.size());
+        if (nv != slot.vertexCount) return false;
+        int ni = 0;
+        for (int i : m.indices) ni += (i >= 0 && i < nv) ? 1 : 0;
+        if (ni != slot.indexCount) return false;
+        Batch& b = batches_[static_cast<size_t>(slot.batch)];
+        if (tex != slot.texture) {
+            // A graphic alone in its batch (a text in its own texture) takes its new texture along.
+            if (b.entryCount != 1) return false;
+            b.texture = tex;
+            slot.texture = tex;
+        }
+        const Rect bounds = TransformEntry(e, m, flip, vertices_.vertices.data() + slot.firstVertex);
+        if (b.clip && !b.clip->Overlaps(bounds)) return false;
+        int* out = vertices_.indices.data() + slot.firstIndex;
+        const int base = slot.firstVertex - b.firstVertex;
+        for (int i : m.indices)
+            if (i >= 0 && i < nv) *out++ = base + i;
+        slot.meshVersion = g->meshVersion();
+        slot.transformChange = t->changeCount();
+    }
+    return true;
 }
 
 void Canvas::Draw(RenderDevice& device) {

@@ -8,8 +8,12 @@
 // Nested canvases: a nested canvas with overrideSorting draws on its own at its sortingOrder; one
 // without draws inline as part of its parent canvas.
 //
-// Owned by its GameObject. Graphics, masks, groups and rect transforms call SetDirty when something
-// that changes the picture happens; the batches are rebuilt once, before the next draw.
+// Owned by its GameObject. What changes the draw list (a graphic enabled or disabled, a group's alpha,
+// a mask, a material, the sibling order) calls SetDirty: the list is collected again and the batches
+// rebuilt once, before the next draw. What changes only where or how a graphic draws (a moved or
+// resized rect, new vertices) calls SetGeometryDirty: only the graphics whose mesh or transform
+// changed are transformed again, in place, as long as their vertex and index counts, texture and
+// clipping stay; otherwise the batches are rebuilt from the kept list.
 #include <optional>
 #include <vector>
 
@@ -57,7 +61,9 @@ public:
 
     // Something below changed: the batches are rebuilt before the next draw or raycast.
     void SetDirty();
-    bool dirty() const { return dirty_; }
+    // A graphic below moved or changed its vertices: it is transformed again before the next draw.
+    void SetGeometryDirty();
+    bool dirty() const { return dirty_ || geometryDirty_; }
 
     // ---- Frame (UISystem) ----
     // Root canvases: fit the screen. Called before layout.
@@ -68,6 +74,8 @@ public:
     void Rebuild(float outputHeight);
     void Draw(RenderDevice& device);
     int batchCount() const { return static_cast<int>(batches_.size()); }
+    // How often the batches were built from the whole list (not only patched), for tests and benches.
+    long fullRebuilds() const { return fullRebuilds_; }
     uint64_t enableOrder() const { return enableOrder_; }
 
     void OnEnable() override;
@@ -87,9 +95,35 @@ private:
         std::optional<Rect> clip;  // device pixels, y down
         bool grey;                 // drawn with the grey copy of the texture
         int firstVertex, vertexCount, firstIndex, indexCount;
+        int entryCount;
+    };
+    // What the batches hold of one entry (same index), and what it was built from.
+    struct Slot {
+        enum State : uint8_t {
+            Hidden,  // not drawn whatever its mesh (inactive, invisible, transparent, clipped to nothing)
+            Culled,  // not drawn for its geometry (empty mesh, wholly clipped away)
+            Drawn,
+        };
+        State state = Hidden;
+        bool active = false;
+        uint32_t meshVersion = 0;
+        uint32_t transformChange = 0;
+        const Texture* texture = nullptr;
+        int batch = -1;
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+    // A RectMask2D or Mask whose world rect clips entries, as the list was collected.
+    struct ClipSource {
+        Ref<Transform> transform;
+        Rect worldRect;
     };
     void Collect();
     void Walk(Transform* t, WalkState state, bool isRoot);
+    void RebuildAll(float outputHeight);
+    // Re-transforms the entries whose graphic changed; false when the batches must be rebuilt.
+    bool Patch(float outputHeight);
+    // Writes entry `ei`'s device vertices at `out` (as many as its mesh has) and returns their bounds.
+    Rect TransformEntry(const Entry& e, const MeshData& m, const Matrix4x4& flip, Vertex* out) const;
 
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
@@ -97,6 +131,9 @@ private:
     float referencePixelsPerUnit_ = 100;
     bool dirty_ = true;
     bool listDirty_ = true;
+    bool geometryDirty_ = false;
+    long fullRebuilds_ = 0;
+    uint32_t collectedStamp_ = 0;  // the UI's hierarchy stamp when the list was collected
     float builtHeight_ = -1;
     uint64_t enableOrder_ = 0;
     Vector2 fittedScreen_{-1, -1};
@@ -105,6 +142,8 @@ private:
     std::vector<Entry> entries_;
     MeshData vertices_;  // every batch's vertices and indices, batch-relative indices
     std::vector<Batch> batches_;
+    std::vector<Slot> slots_;
+    std::vector<ClipSource> clipSources_;
 };
 
 }  // namespace engine

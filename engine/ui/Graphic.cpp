@@ -43,7 +43,7 @@ void Graphic::SetAllDirty() {
 
 void Graphic::SetVerticesDirty() {
     verticesDirty_ = true;
-    MarkCanvasDirty();
+    if (Canvas* c = canvas()) c->SetGeometryDirty();
 }
 
 void Graphic::SetMaterialDirty() { MarkCanvasDirty(); }
@@ -59,6 +59,7 @@ const MeshData& Graphic::mesh() {
 
 void Graphic::Rebuild() {
     verticesDirty_ = false;
+    ++meshVersion_;
     mesh_.Clear();
     OnPopulateMesh(mesh_);
     if (World* w = World::Current()) ++w->Service<UISystem>().stats().meshRebuilds;

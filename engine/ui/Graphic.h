@@ -63,6 +63,8 @@ public:
     // The graphic's preferred size may have changed.
     void SetLayoutDirty();
     bool verticesDirty() const { return verticesDirty_; }
+    // Counts the mesh's rebuilds, so that a canvas can tell which graphics changed since it drew them.
+    uint32_t meshVersion() const { return meshVersion_; }
 
     // The mesh in local space after population and modifiers; rebuilt here when dirty.
     const MeshData& mesh();
@@ -95,6 +97,7 @@ private:
     UIMaterialPtr material_;
     MeshData mesh_;
     bool verticesDirty_ = true;
+    uint32_t meshVersion_ = 0;
 };
 
 // A graphic that masks (RectMask2D, Mask) clip. Every built-in graphic is one.

@@ -164,7 +164,7 @@ void RectTransform::Apply() {
 }
 
 void RectTransform::NotifyChanged(bool sizeChanged) {
-    if (Canvas* c = canvas()) c->SetDirty();
+    if (Canvas* c = canvas()) c->SetGeometryDirty();
     if (!sizeChanged || !gameObject()) return;
     LayoutRebuilder::MarkLayoutForRebuild(this);
     const auto& comps = gameObject()->components();
@@ -184,6 +184,10 @@ void RectTransform::OnTransformChanged() {
         layout_.anchoredPosition = Vector2{lp.x, lp.y} - ref;
         ++layoutVersion_;
     }
+    if (Canvas* c = canvas()) c->SetGeometryDirty();
+}
+
+void RectTransform::OnSiblingOrderChanged() {
     if (Canvas* c = canvas()) c->SetDirty();
 }
 

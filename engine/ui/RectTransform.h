@@ -103,6 +103,7 @@ public:
 protected:
     void OnTransformChanged() override;
     void OnTransformParentChanged() override;
+    void OnSiblingOrderChanged() override;
 
 private:
     friend void RegisterUITypes();

@@ -83,6 +83,7 @@ public:
     // Incremented by every draw of a canvas batch; for tests and benchmarks.
     struct Stats {
         long canvasRebuilds = 0;
+        long canvasFullRebuilds = 0;  // of those, the ones that built every batch (not only patched)
         long meshRebuilds = 0;
         int batches = 0;  // of the last Draw
     };

@@ -1,6 +1,10 @@
 // Offscreen renders of canvases, checked by sampling pixels (no golden files). The device is 200x200
 // and the canvas covers it at scale 1, so screen point (x, y) is canvas point (x - 100, y - 100).
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -441,6 +445,127 @@ TEST_F(CanvasBatchTest, CanvasesDrawBySortingOrder) {
     Draw();
     ASSERT_EQ(device.Calls().size(), 3u);
     EXPECT_EQ(device.Calls()[2].bounds.width, 20) << "drawn last, on its own";
+}
+
+// What a canvas draws after a change, whether it patched the changed graphics in place or rebuilt
+// its batches, must be exactly what it draws when built again from scratch.
+struct DrawnFrame {
+    struct Call {
+        const engine::Texture* texture;
+        std::optional<engine::Rect> clip;
+        std::vector<engine::Vertex> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<Call> calls;
+};
+
+DrawnFrame Record(const engine::NullRenderDevice& d) {
+    DrawnFrame f;
+    for (const auto& c : d.Calls()) {
+        DrawnFrame::Call call{c.texture, c.clip, {}, {}};
+        call.vertices.assign(d.Vertices().begin() + c.firstVertex, d.Vertices().begin() + c.firstVertex + c.vertexCount);
+        call.indices.assign(d.Indices().begin() + c.firstIndex, d.Indices().begin() + c.firstIndex + c.indexCount);
+        f.calls.push_back(std::move(call));
+    }
+    return f;
+}
+
+// The first difference, or empty when the frames are the same.
+std::string Difference(const DrawnFrame& a, const DrawnFrame& b) {
+    if (a.calls.size() != b.calls.size())
+        return "draw calls " + std::to_string(a.calls.size()) + " vs " + std::to_string(b.calls.size());
+    for (size_t i = 0; i < a.calls.size(); ++i) {
+        const auto &x = a.calls[i], &y = b.calls[i];
+        const std::string at = "call " + std::to_string(i) + ": ";
+        if (x.texture != y.texture) return at + "texture";
+        if (x.clip != y.clip) return at + "clip";
+        if (x.indices != y.indices) return at + "indices";
+        if (x.vertices.size() != y.vertices.size()) return at + "vertex count";
+        for (size_t v = 0; v < x.vertices.size(); ++v) {
+            const engine::Vertex &p = x.vertices[v], &q = y.vertices[v];
+            if (!(p.position == q.position)) return at + "position of vertex " + std::to_string(v);
+            if (!(p.color == q.color)) return at + "colour of vertex " + std::to_string(v);
+            if (!(p.uv == q.uv)) return at + "uv of vertex " + std::to_string(v);
+        }
+    }
+    return {};
+}
+
+class ToTriangles : public engine::BaseMeshEffect {
+public:
+    void ModifyMesh(engine::MeshData& mesh) override { engine::MeshUtility::ExpandToTriangleList(mesh); }
+};
+
+TEST_F(CanvasBatchTest, AChangedCanvasDrawsWhatAFreshBuildDraws) {
+    struct Scene {
+        engine::GameObject* row;
+        Image *a, *b, *c, *bar, *inside;
+        engine::Text* label;
+        engine::RectTransform* clip;
+        engine::GameObject* other;  // a second root canvas
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        bool patched;  // only the changed graphics are transformed again, in place
+    };
+    const Case cases[] = {
+        {"an image moves", [](Scene& s) { s.b->rectTransform()->SetAnchoredPosition({0, 50}); }, true},
+        {"its parent scales", [](Scene& s) { s.row->transform()->SetLocalScale({1.5f, 1, 1}); }, true},
+        {"a colour changes", [](Scene& s) { s.a->SetColor(Color::red()); }, true},
+        {"a text changes (new texture)", [](Scene& s) { s.label->SetText("34567"); }, true},
+        {"a fill grows", [](Scene& s) { s.bar->SetFillAmount(0.8f); }, true},
+        {"a fill turns radial", [](Scene& s) { s.bar->SetFillMethod(engine::FillMethod::Radial360); }, true},
+        {"an effect adds vertices", [](Scene& s) { s.c->gameObject()->AddComponent<ToTriangles>(); }, false},
+        {"a child leaves its mask", [](Scene& s) { s.inside->rectTransform()->SetAnchoredPosition({100, 0}); }, false},
+        {"the mask moves", [](Scene& s) { s.clip->SetAnchoredPosition({20, -60}); }, false},
+        {"the mask shrinks", [](Scene& s) { s.clip->SetSizeDelta({10, 30}); }, false},
+        {"siblings reorder", [](Scene& s) { s.a->transform()->SetAsLastSibling(); }, false},
+        {"an image goes to another canvas", [](Scene& s) { s.b->transform()->SetParent(s.other->transform(), false); }, false},
+        {"an image is disabled", [](Scene& s) { s.c->SetEnabled(false); }, false},
+    };
+    device.SetKeepGeometry(true);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Scene s;
+        s.row = MakeRect(root, "Row", {0, 40}, {180, 20})->gameObject();
+        s.a = Img(s.row, "A", {-60, 0}, {20, 20}, Color(0.2f, 0.4f, 0.6f));
+        s.b = Img(s.row, "B", {0, 0}, {20, 20});
+        s.c = Img(s.row, "C", {60, 0}, {20, 20});
+        engine::RectTransform* lr = MakeRect(root, "Label", {0, 0}, {120, 30});
+        s.label = lr->gameObject()->AddComponent<engine::Text>();
+        s.label->SetFontSize(20);
+        s.label->SetText("12");
+        s.bar = Img(root, "Bar", {0, -30}, {100, 10});
+        s.bar->SetType(Image::Type::Filled);
+        s.bar->SetFillMethod(engine::FillMethod::Horizontal);
+        s.bar->SetFillAmount(0.5f);
+        s.clip = MakeRect(root, "Clip", {0, -70}, {60, 30});
+        s.clip->gameObject()->AddComponent<engine::RectMask2D>();
+        s.inside = Img(s.clip->gameObject(), "Inside", {10, 0}, {20, 20});
+        s.other = engine::CreateUIObject("Other");
+        s.other->AddComponent<engine::Canvas>();
+        Img(s.other, "Corner", {-80, -80}, {20, 20});
+        auto* canvas = root->GetComponent<engine::Canvas>();
+        Draw();
+        const DrawnFrame before = Record(device);
+        const long full = canvas->fullRebuilds();
+
+        k.change(s);
+        Draw();
+        const DrawnFrame changed = Record(device);
+        EXPECT_FALSE(Difference(before, changed).empty()) << "the change shows";
+        EXPECT_EQ(canvas->fullRebuilds() == full, k.patched);
+        canvas->SetDirty();
+        s.other->GetComponent<engine::Canvas>()->SetDirty();
+        Draw();
+        EXPECT_EQ(Difference(changed, Record(device)), "");
+
+        for (engine::Transform* t : std::vector<engine::Transform*>(root->transform()->children()))
+            engine::Destroy(t->gameObject());
+        engine::Destroy(s.other);
+        world().FlushDestroyed();
+    }
 }
 
 }  // namespace
