@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -39,8 +41,8 @@ Matrix4x4 Camera::cameraToWorldMatrix() const {
 Matrix4x4 Camera::worldToCameraMatrix() const { return cameraToWorldMatrix().inverse(); }
 
 Rect Camera::ViewRect() const {
-    const float hh = orthographicSize;
-    const float hw = orthographicSize * aspect();
+    const float hh = orthographicSize * std::clamp(seenShare.y, 0.0f, 1.0f);
+    const float hw = orthographicSize * aspect() * std::clamp(seenShare.x, 0.0f, 1.0f);
     const Matrix4x4 m = cameraToWorldMatrix();
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (int i = 0; i < 4; ++i) {

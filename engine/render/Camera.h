@@ -32,6 +32,10 @@ public:
     // those of a higher one; overlay cameras of one order draw by depth.
     bool overlay = false;
     int overlaySortOrder = 0;
+    // The share of the view's width and height, around its centre, in which renderers count as seen
+    // (drawn, and told they became visible). A camera fitted to a design area narrower than the
+    // window sets it to that area: what the letterbox bars hide is not seen.
+    Vector2 seenShare{1, 1};
 
     bool orthographic() const { return true; }
     float aspect() const;
@@ -39,7 +43,7 @@ public:
     Rect pixelRect() const;
     int pixelWidth() const;
     int pixelHeight() const;
-    // The visible world rectangle (axis-aligned around a rotated view).
+    // The visible world rectangle (axis-aligned around a rotated view), within seenShare.
     Rect ViewRect() const;
 
     Matrix4x4 worldToCameraMatrix() const;

@@ -81,7 +81,15 @@ void CCamera::Fit(int screenW, int screenH) {
         }
         ortho = aspect < maxAspect ? height : aspect * width;
     }
-    if (engine::Camera* c = cam.get()) c->orthographicSize = ortho;
+    if (engine::Camera* c = cam.get()) {
+        c->orthographicSize = ortho;
+        // The design area's share of the view: beyond it the bars cover the world, and nothing there
+        // may count as on screen (a boss shot while still hidden above a tall window's bar).
+        if (ortho > 0) {
+            const float halfW = landscape ? ortho * aspect : ortho / aspect;
+            c->seenShare = {std::min(1.0f, width / halfW), std::min(1.0f, height / ortho)};
+        }
+    }
     virtualHeight = ortho * kPpu;
     virtualWidth = landscape ? virtualHeight * aspect : virtualHeight / aspect;
     onScreenSizeChanged.Emit();
@@ -216,6 +224,7 @@ void CopyCamera::Update() {
     engine::Camera* mine = cam.get();
     engine::Camera* from = target.get();
     if (mine && from && mine->orthographicSize != from->orthographicSize) mine->orthographicSize = from->orthographicSize;
+    if (mine && from) mine->seenShare = from->seenShare;
 }
 
 void CameraScale::Start() {

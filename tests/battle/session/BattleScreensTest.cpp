@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "tests/battle/session/BattleSceneTest.h"
+#include "ui/widgets/ScreenFit.h"
 
 namespace {
 
@@ -174,6 +175,33 @@ TEST_F(BattleScreensTest, TheLevelPanelLiesBetweenTheHudBarAndThePlane) {
             planeTop = std::max(planeTop, top.y);
         }
         EXPECT_GE(panel.yMin(), planeTop) << "the panel ends above the plane's top at " << planeTop;
+    }
+}
+
+// The battle's world counts as seen only inside the game area at every window shape: beyond it the
+// bars hide the world, so an enemy there may not be hit (a tall window saw ±6.25 units, and the boss
+// was shot down behind the top bar before it had come into view).
+TEST_F(BattleScreensTest, OnlyTheGameAreaOfTheBattleCountsAsSeen) {
+    for (const auto& [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2400}, std::pair{1920, 1080}, std::pair{1200, 1200}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        NewWorld();
+        engine::NullRenderDevice device(w, h);
+        BootBattle(1, &device);
+        Seconds(0.2);
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        const engine::Rect view = cam->ViewRect();
+        EXPECT_NEAR(view.yMin(), -5.0f, 0.01f);
+        EXPECT_NEAR(view.yMax(), 5.0f, 0.01f);
+        EXPECT_NEAR(view.width, 5.625f, 0.01f);
+        // What the view counts is what the player sees: the game area between the bars.
+        UI::ScreenFit* fit = UI::ScreenFit::Ins();
+        ASSERT_NE(fit, nullptr);
+        const engine::Rect area = fit->GameArea->WorldRect();
+        const engine::Vector3 top = cam->WorldToScreenPoint({0, view.yMax(), 0});
+        const engine::Vector3 right = cam->WorldToScreenPoint({view.xMax(), 0, 0});
+        EXPECT_NEAR(top.y, area.yMax(), 1.5f);
+        EXPECT_NEAR(right.x, area.xMax(), 1.5f);
     }
 }
 

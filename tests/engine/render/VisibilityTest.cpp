@@ -72,6 +72,24 @@ TEST_F(Visibility, CullingMaskAndNoCameraHideTheRenderer) {
     EXPECT_EQ(log->events, "+-+-");
 }
 
+// A camera that sees a share of its view: a renderer beyond the share is neither seen nor told so.
+TEST_F(Visibility, OnlyTheSeenShareOfTheViewCounts) {
+    Camera::main()->seenShare = {1, 0.6f};  // y in [-3, 3]
+    sprite->transform()->SetPosition({0, 4, 0});
+    Step();
+    EXPECT_EQ(log->events, "");
+    EXPECT_FALSE(sprite->isVisible());
+    sprite->transform()->SetPosition({4.6f, 2.5f, 0});  // the width is whole
+    Step();
+    EXPECT_EQ(log->events, "+");
+    Camera::main()->seenShare = {0.8f, 0.6f};  // x in [-4, 4]: now beyond
+    Step();
+    EXPECT_EQ(log->events, "+-");
+    const Rect view = Camera::main()->ViewRect();
+    EXPECT_NEAR(view.xMax(), 4.0f, 1e-4f);
+    EXPECT_NEAR(view.yMin(), -3.0f, 1e-4f);
+}
+
 // Receivers that outlive their object report into the test's own variables.
 int g_selfDestructSeen = 0;
 std::string g_secondEvents;
