@@ -122,6 +122,12 @@ TEST_F(ScriptedBattleRun, HomeBossLevelWonAndTheCoinsAreInTheBalanceAtHome) {
     const std::string again = Run(script, 10000, "--seed 7");
     EXPECT_EQ(Last(again, "(level 5 won: [^\n]*)"), Last(log, "(level 5 won: [^\n]*)"));
     EXPECT_EQ(Last(again, "battle coins paid in: ([0-9.]+)"), paid);
+    // A tall window plays the same fight: what its bars hide does not count as on screen, so the boss
+    // is not shot down behind the top bar before it has come into view.
+    SeedRecord(8, 5);
+    const std::string tall = Run(script, 10000, "--seed 7 --size 1080x2400");
+    EXPECT_NE(tall.find("has arrived"), std::string::npos) << "at 1080x2400 the boss never came into view";
+    EXPECT_EQ(Last(tall, "(level 5 won: [^\n]*)"), Last(log, "(level 5 won: [^\n]*)"));
 }
 
 // A plane parked where the enemies come in is shot down. `revive`: the finger lifts now and then to
