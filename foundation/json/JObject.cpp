@@ -52,7 +52,7 @@ void JObject::Set(std::string_view name, JTokenArg value) {
     }
     members_.emplace_back(std::string(name), std::move(token));
     if (index_.Active()) {
-        index_.Add(members_.data(), members_.size());
+        index_.Add(members_.size(), NameIndex::Hash(members_.back().first));
     } else if (members_.size() >= kIndexFrom) {
         Reindex();
     }

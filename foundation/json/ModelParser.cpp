@@ -19,13 +19,6 @@ constexpr int kMaxDepth = 512;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A cheap hash of a member name, to pass over unequal names without comparing them.
-uint32_t ShortHash(std::string_view name) {
-    uint32_t h = static_cast<uint32_t>(name.size()) * 0x9E3779B1u;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 0x01000193u;
-    return h;
-}
-
 bool IsBlank(std::string_view text) {
     for (char c : text) {
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
@@ -367,8 +360,8 @@ void ModelParser::AddMember(size_t base, int depth, std::string&& name, JTokenPt
     value->name_ = name;
     const size_t count = members_.size() - base;
     long found = -1;
+    const uint32_t key = NameIndex::Hash(name);
     if (count < JObject::kIndexFrom) {
-        const uint32_t key = ShortHash(name);
         for (size_t i = base; i < members_.size(); ++i) {
             if (hashes_[i] == key && members_[i].first == name) {
                 found = static_cast<long>(i - base);
@@ -382,14 +375,14 @@ void ModelParser::AddMember(size_t base, int depth, std::string&& name, JTokenPt
     } else {
         NameIndex& table = tables_[static_cast<size_t>(depth)];
         if (count == JObject::kIndexFrom) table.Build(members_.data() + base, count);
-        found = table.Find(members_.data() + base, name);
+        found = table.Find(members_.data() + base, name, key);
     }
     if (found >= 0) {
         members_[base + static_cast<size_t>(found)].second = std::move(value);
         return;
     }
     members_.emplace_back(std::move(name), std::move(value));
-    if (count >= JObject::kIndexFrom) tables_[static_cast<size_t>(depth)].Add(members_.data() + base, count + 1);
+    if (count >= JObject::kIndexFrom) tables_[static_cast<size_t>(depth)].Add(count + 1, key);
 }
 
 JTokenPtr ModelParser::Object(int depth) {
@@ -427,7 +420,13 @@ JTokenPtr ModelParser::Object(int depth) {
     object->members_.assign(std::make_move_iterator(members_.begin() + static_cast<std::ptrdiff_t>(base)),
                             std::make_move_iterator(members_.end()));
     members_.resize(base);
-    if (object->members_.size() >= JObject::kIndexFrom) object->index_.Build(object->members_.data(), object->members_.size());
+    // Past kIndexFrom members the gathering table indexed exactly these positions.
+    const size_t count = object->members_.size();
+    if (count > JObject::kIndexFrom) {
+        object->index_ = tables_[static_cast<size_t>(depth)];
+    } else if (count == JObject::kIndexFrom) {
+        object->index_.Build(object->members_.data(), count);
+    }
     return object;
 }
 

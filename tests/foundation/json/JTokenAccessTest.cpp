@@ -330,3 +330,62 @@ TEST(JTokenCreate, ValuesTokensEnumerablesAndRefusals) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every name of `o` is found at its place and holds what `expected` says; names it lacks are missing.
+void ExpectMembers(const qj::JObject& o, const std::vector<std::pair<std::string, int>>& expected) {
+    ASSERT_EQ(o.Count(), static_cast<int>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(o.Members()[i].first, expected[i].first) << i;
+        EXPECT_EQ(o.Item(expected[i].first)->OptInt(-1), expected[i].second) << expected[i].first;
+    }
+    EXPECT_TRUE(o.Item("absent")->IsNone());
+    EXPECT_FALSE(o.ContainsKey("name_999"));
+}
+
+}  // namespace
+
+// Objects past the size where a name index is kept, made by parsing (nested too) or by Set, then
+// grown, changed and shrunk: every name is found, in its place, after every step.
+TEST(JTokenAccess, WideObjectsFindEveryNameAfterEveryChange) {
+    std::vector<std::pair<std::string, int>> expected;
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) {
+        expected.emplace_back("name_" + std::to_string(i), i);
+        text += "\"name_" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    }
+    // A repeated name keeps its first place; a nested wide object has its own index.
+    text += "\"name_7\":70,\"inner\":" + text + "\"z\":0},\"name_0\":-1}";
+    expected[7].second = 70;
+    expected[0].second = -1;
+    qj::JObjectPtr parsed = qj::JObject::Parse(text);
+    ASSERT_TRUE(parsed);
+    qj::JObjectPtr inner = parsed->Item("inner")->GetObject();
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->Count(), 41);
+    EXPECT_EQ(inner->Item("name_7")->OptInt(-1), 7);
+    EXPECT_EQ(inner->Item("name_39")->OptInt(-1), 39);
+    EXPECT_EQ(inner->Item("z")->OptInt(-1), 0);
+    ASSERT_TRUE(parsed->Remove("inner"));
+    ExpectMembers(*parsed, expected);
+
+    auto built = std::make_shared<qj::JObject>();
+    for (const auto& [name, value] : expected) built->Set(name, value);
+    ExpectMembers(*built, expected);
+    for (qj::JObject* o : {parsed.get(), built.get()}) {
+        std::vector<std::pair<std::string, int>> now = expected;
+        for (int i = 40; i < 120; ++i) {  // grows the index several times
+            o->Set("name_" + std::to_string(i), i);
+            now.emplace_back("name_" + std::to_string(i), i);
+        }
+        o->Set("name_3", 33);
+        now[3].second = 33;
+        ExpectMembers(*o, now);
+        for (int i = 0; i < 110; ++i) {  // down below the indexed size
+            ASSERT_TRUE(o->Remove(now.front().first));
+            now.erase(now.begin());
+        }
+        ExpectMembers(*o, now);
+    }
+}
