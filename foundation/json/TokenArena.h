@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 
 namespace QuibPlugin::Data::Json {
@@ -47,20 +48,49 @@ private:
     static constexpr size_t kMaxBlock = size_t{1} << 20;
     struct Block {
         Block* next;
+        size_t size;
     };
+    // A few whole blocks kept from arena to arena: a large parse after another (loading tables,
+    // templates, a reply) reuses mapped memory instead of asking the system for fresh pages. At most
+    // kSpare blocks are kept, for the life of the process.
+    static constexpr int kSpare = 4;
+    class Spares {
+    public:
+        Block* Take() {
+            std::lock_guard<std::mutex> lock(mutex_);
+            return count_ > 0 ? blocks_[--count_] : nullptr;
+        }
+        bool Put(Block* block) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (count_ == kSpare) return false;
+            blocks_[count_++] = block;
+            return true;
+        }
+
+    private:
+        std::mutex mutex_;
+        Block* blocks_[kSpare] = {};
+        int count_ = 0;
+    };
+    static Spares& SpareBlocks() {
+        static Spares* spares = new Spares();  // never destroyed: arenas may die during exit
+        return *spares;
+    }
 
     ~TokenArena() {
         while (blocks_) {
             Block* next = blocks_->next;
-            std::free(blocks_);
+            if (blocks_->size != kMaxBlock || !SpareBlocks().Put(blocks_)) std::free(blocks_);
             blocks_ = next;
         }
     }
     void Grow(size_t atLeast) {
         size_t size = nextSize_;
         if (size < atLeast + sizeof(Block)) size = atLeast + sizeof(Block);
-        auto* block = static_cast<Block*>(std::malloc(size));
+        Block* block = size == kMaxBlock ? SpareBlocks().Take() : nullptr;
+        if (!block) block = static_cast<Block*>(std::malloc(size));
         if (!block) throw std::bad_alloc();
+        block->size = size;
         block->next = blocks_;
         blocks_ = block;
         cur_ = reinterpret_cast<char*>(block + 1);
