@@ -52,6 +52,7 @@ menu = node("DebugMenu",[stretch(),{"type":"DebugMenu"}],[panel((900,1120),[
     opener("ScreenPool",0,"Screen pool","TestScreens_Pool","UI/Test/Pool"),
     opener("QuadMask",-150,"Quad mask","TestScreens_QuadMask","UI/Test/QuadMask","OpenBare"),
     opener("CanvasInfo",-300,"Canvas and masks","TestScreens_CanvasInfo","UI/Test/CanvasInfo"),
+    opener("FlyScene",-450,"Fly camera","TestScreens_FlyScene","FlyScene","OpenScene"),
     close()])])
 write("UI/Test/DebugMenu", menu)
 
@@ -133,7 +134,64 @@ write("UI/Test/CanvasInfo", node("CanvasInfo",[stretch(),{"type":"Test","canvas"
                 stencil("Depth0",rect(size=(180,180)))])])]),
     corner_close()]))
 
+# The fly scene: a camera flown with the arrows or W/A/S/D (left Shift faster) that tilts with the
+# mouse, a plane that faces and bobs along with the horizontal keys (its animator's "Forward"), clouds
+# and coins to fly past, and a dark veil before the camera with a hole around the mouse.
+def write_raw(path, key, body):
+    full=os.path.join(ROOT,path+".json"); os.makedirs(os.path.dirname(full),exist_ok=True)
+    with open(full,"w",encoding="utf-8") as f: json.dump({key:body},f,ensure_ascii=False,indent=1); f.write("\n")
+write_raw("UI/Test/FlyCharacter", "animator", {
+    "parameters":[{"name":"Forward","type":"float"}],
+    "defaultState":"Idle",
+    "states":[{"name":"Idle"},
+              {"name":"Walk","length":0.4,"loop":True,
+               "position":[{"time":0,"value":[0,0,0]},{"time":0.2,"value":[0,0.25,0],"ease":"OutQuad"},{"time":0.4,"value":[0,0,0],"ease":"InQuad"}]}],
+    "transitions":[{"from":"Idle","to":"Walk","conditions":[{"parameter":"Forward","mode":"greater","threshold":0.1}]},
+                   {"from":"Walk","to":"Idle","conditions":[{"parameter":"Forward","mode":"less","threshold":0.1}]}]})
+def sprite(name, sprite, pos, scale=1, color=None, order=0, rot=None):
+    t={"type":"Transform","localPosition":list(pos),"localScale":[scale,scale,1]}
+    if rot is not None: t["localRotation"]=list(rot)
+    r={"type":"SpriteRenderer","sprite":sprite,"sortingOrder":order}
+    if color: r["color"]=color
+    return node(name,[t,r])
+scenery=[sprite(f"Cloud{i}","Sprites/Cloud" if i%2 else "Sprites/Cloud2",(-24+i*6,2.5-(i%3)*1.6,0),1.4+0.3*(i%2),[1,1,1,0.9]) for i in range(9)]
+scenery+=[sprite(f"Coin{i}","Sprites/Coin",(-20+i*2.5,-3,0),0.6,order=1) for i in range(17)]
+# "Sprites/White" is 4 pixels at 100 a unit: 60 by 1.2 units of grass.
+scenery.append(node("Ground",[{"type":"Transform","localPosition":[0,-4.6,0],"localScale":[1500,30,1]},
+                              {"type":"SpriteRenderer","sprite":"Sprites/White","color":[0.25,0.55,0.3,1]}]))
+hud=node("Canvas",[{"type":"RectTransform"},{"type":"Canvas"},
+                   {"type":"CanvasScaler","uiScaleMode":"ScaleWithScreenSize","referenceResolution":[1080,1920],"screenMatchMode":"Expand"}],[
+    label("Title","Fly camera","TestScreens_FlyScene",56,rect(anchor=(0.5,1),size=(900,110),pos=(0,-90))),
+    label("Hint","Arrows or W A S D fly, Shift is faster, the mouse tilts and moves the hole","TestScreens_FlyHint",36,rect(anchor=(0.5,1),size=(1000,120),pos=(0,-190))),
+    node("Close",[rect(anchor=(1,1),size=(130,130),pos=(-90,-90)),{"type":"Image","sprite":"Sprites/UI/CircleButton"},
+                  {"type":"Button","onClick":[{"target":"Canvas/Close","type":"DebugMenu","method":"OpenScene","argument":"Main"}]},
+                  {"type":"DebugMenu"}],
+         [node("Label",[stretch(),{"type":"Text","text":"X","fontSize":60,"alignment":"MiddleCenter","color":[1,1,1,1],"raycastTarget":False}])])])
+fly_objects=[
+    node("Main Camera",[{"type":"Transform","localPosition":[0,0,-10]},
+                        {"type":"Camera","orthographicSize":5,"backgroundColor":"#4A86C5"},
+                        {"type":"CameraFly","speed":4,"boostSpeed":10},
+                        {"type":"MouseLook","axes":"MouseY","sensitivityY":0.2,"minimumY":-8,"maximumY":8}],
+         [node("DarkHole",[{"type":"Transform"},{"type":"MeshFilter"},
+                           {"type":"MeshRenderer","sharedMaterial":{"shader":"Unlit/Sprite/Transparent","color":[0,0,0,1]},
+                            "sortingLayerName":"UI","sortingOrder":100},
+                           {"type":"DarkHole","cam":"Main Camera","Alpha":0.6},
+                           {"type":"DarkHoleTest","radius":360}])]),
+    node("Scenery",[{"type":"Transform"}],scenery),
+    node("Character",[{"type":"Transform","localPosition":[0,-2.6,0],"localRotation":[0,0,-90],"localScale":[1.3,1.3,1]},
+                      {"type":"SpriteRenderer","sprite":"Atlas/UpPlane#plane00","sortingOrder":2},
+                      {"type":"Animator","controller":"UI/Test/FlyCharacter"},
+                      {"type":"CharacterMotion"}]),
+    node("EventSystem",[{"type":"EventSystem"}]),
+    hud]
+fly_objects[0]["tag"]="MainCamera"
+write_raw("Scenes/FlyScene", "scene", {"name":"FlyScene","objects":fly_objects})
+
 TEXTS = {
+    "TestScreens_FlyScene": ("Fly camera", "飞行镜头", "飛行鏡頭"),
+    "TestScreens_FlyHint": ("Arrows or W A S D fly, Shift is faster, the mouse tilts and moves the hole",
+                            "方向键或 W A S D 飞行，按住 Shift 更快，鼠标倾斜镜头并移动洞口",
+                            "方向鍵或 W A S D 飛行，按住 Shift 更快，滑鼠傾斜鏡頭並移動洞口"),
     "TestScreens_ScreenStack": ("Screen stack", "界面栈", "介面堆疊"),
     "TestScreens_Pool": ("Screen pool", "界面池", "介面池"),
     "TestScreens_QuadMask": ("Quad mask", "四边形遮罩", "四邊形遮罩"),

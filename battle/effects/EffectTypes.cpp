@@ -1,10 +1,13 @@
 #include "battle/effects/EffectTypes.h"
 
+#include "battle/effects/DebugBehaviours.h"
 #include "battle/effects/MotionEffects.h"
+#include "battle/effects/ShaderEffects.h"
 #include "battle/effects/SpriteEffects.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MaterialCodec.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -104,6 +107,30 @@ void RegisterBattleEffectTypes() {
         .Field("yOffset", &UVChainLightning::yOffset)
         .Method("Destroy", &UVChainLightning::Destroy);
     reg.Class<DarkHole>("DarkHole").Base<MonoBehaviour>().Field("Alpha", &DarkHole::Alpha).Field("cam", &DarkHole::cam);
+    reg.Class<MulMatParticle>("MulMatParticle").Base<MonoBehaviour>().Field("mats", &MulMatParticle::mats);
+    reg.Class<AtsMobileVegatation>("AtsMobileVegatation")
+        .Base<MonoBehaviour>()
+        .Field("VertexLitTranslucencyColor", &AtsMobileVegatation::VertexLitTranslucencyColor)
+        .Field("ShadowStrength", &AtsMobileVegatation::ShadowStrength)
+        .Field("Wind", &AtsMobileVegatation::Wind)
+        .Field("WindFrequency", &AtsMobileVegatation::WindFrequency)
+        .Field("GrassWindFrequency", &AtsMobileVegatation::GrassWindFrequency);
+    reg.Class<DarkHoleTest>("DarkHoleTest").Base<MonoBehaviour>().Field("radius", &DarkHoleTest::radius);
+    reg.Class<MouseLook>("MouseLook")
+        .Base<MonoBehaviour>()
+        .Field("axes", &MouseLook::axes)
+        .Field("sensitivityX", &MouseLook::sensitivityX)
+        .Field("sensitivityY", &MouseLook::sensitivityY)
+        .Field("minimumX", &MouseLook::minimumX)
+        .Field("maximumX", &MouseLook::maximumX)
+        .Field("minimumY", &MouseLook::minimumY)
+        .Field("maximumY", &MouseLook::maximumY)
+        .Field("rotationY", &MouseLook::rotationY);
+    reg.Class<CharacterMotion>("CharacterMotion").Base<MonoBehaviour>().Field("animator", &CharacterMotion::animator);
+    reg.Class<CameraFly>("CameraFly")
+        .Base<MonoBehaviour>()
+        .Field("speed", &CameraFly::speed)
+        .Field("boostSpeed", &CameraFly::boostSpeed);
 }
 
 }  // namespace Game

@@ -189,7 +189,11 @@ bool DarkHole::SetUp() {
         return false;
     }
     if (!mesh)
-        if (engine::MeshFilter* f = GetComponent<engine::MeshFilter>()) mesh = f->mesh();
+        if (engine::MeshFilter* f = GetComponent<engine::MeshFilter>()) {
+            // An object given no mesh in its data gets the frame of the hole.
+            if (!f->mesh()) f->SetMesh(MakeFrameMesh());
+            mesh = f->mesh();
+        }
     if (!mesh || mesh->vertices().size() < 12) {
         engine::Log::Error("effects", "\"{}\": the overlay needs a mesh of twelve vertices; it stays as it is", name());
         return false;
@@ -214,6 +218,15 @@ bool DarkHole::SetUp() {
     verts[3] = bl;
     UpdateMesh();
     return true;
+}
+
+std::shared_ptr<engine::Mesh> DarkHole::MakeFrameMesh() {
+    auto m = std::make_shared<engine::Mesh>();
+    m->SetVertices(std::vector<Vector3>(12));
+    // Outer corners 0 TR, 1 TL, 2 BR, 3 BL; the hole's corners 4/8 TR, 5/9 TL, 6/10 BL, 7/11 BR: the
+    // top and bottom bands use the first set, the side bands the second.
+    m->SetTriangles({1, 0, 4, 1, 4, 5, 3, 6, 7, 3, 7, 2, 1, 9, 10, 1, 10, 3, 0, 8, 11, 0, 11, 2});
+    return m;
 }
 
 void DarkHole::UpdateMesh() {

@@ -114,7 +114,8 @@ protected:
 };
 
 // A half-transparent layer in front of the camera with a rectangular hole (its object's mesh: twelve
-// vertices, the triangles of the frame around the hole). Set puts the hole over a rectangle of the
+// vertices, the triangles of the frame around the hole; a MeshFilter without a mesh is given that
+// frame at set-up). Set puts the hole over a rectangle of the
 // screen in pixels. Without a camera it logs its error at start and at every Set and changes nothing.
 class DarkHole : public engine::MonoBehaviour {
 public:
@@ -144,6 +145,7 @@ private:
     // False (with the error logged) without a camera or a twelve-vertex mesh.
     bool SetUp();
     void UpdateMesh();
+    static std::shared_ptr<engine::Mesh> MakeFrameMesh();
     static inline engine::Ref<DarkHole> ins_;
     std::vector<engine::Color> colors_;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/TemplateValidated.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -107,6 +108,7 @@ void TemplateBuilder::AddComponents(const TemplateNode& n, GameObject* go, Scope
         } else {
             c = go->AddComponent(*t);
             if (!c) continue;
+            if (auto* v = dynamic_cast<TemplateValidated*>(c)) validated_.push_back(v);
         }
         if (comp.enabled) {
             if (auto* b = dynamic_cast<Behaviour*>(c)) b->SetEnabled(*comp.enabled);
@@ -202,6 +204,8 @@ void TemplateBuilder::Finish() {
         }
     }
     errors_ += ctx.errors;
+    for (TemplateValidated* v : validated_) v->OnValidate();
+    validated_.clear();
     // Only deactivation is applied here; nothing was deactivated during the build, so no
     // activation (which would wake components early) is ever needed.
     for (auto it = active_.rbegin(); it != active_.rend(); ++it) {

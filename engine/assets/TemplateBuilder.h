@@ -1,7 +1,8 @@
 #pragma once
 // TemplateBuilder: builds template and scene nodes into live objects in two passes. Build/BuildScene
 // create every object and component (call them inside a World::BuildScope so nothing wakes); Finish
-// sets the plain field values, then the references, then the active flags. The caller then closes
+// sets the plain field values, then the references, then tells the built components that want it
+// (TemplateValidated), then the active flags. The caller then closes
 // the scope and runs World::AwakeSubtree on each root. One builder serves one Instantiate or scene
 // load; it holds raw pointers to what it built only for that call.
 #include <deque>
@@ -18,6 +19,7 @@ namespace engine {
 class Component;
 class GameObject;
 class Template;
+class TemplateValidated;
 class Transform;
 struct FieldInfo;
 struct TypeInfo;
@@ -61,6 +63,7 @@ private:
 
     std::vector<Pending> plain_;
     std::vector<Pending> refs_;
+    std::vector<TemplateValidated*> validated_;
     std::vector<std::pair<GameObject*, bool>> active_;
     std::vector<const Template*> stack_;
     std::vector<std::shared_ptr<Template>> held_;

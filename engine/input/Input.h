@@ -26,6 +26,7 @@ public:
     // Design-resolution pixels, origin bottom-left, y up.
     static Vector2 mousePosition() { return Current().mousePosition(); }
     static Vector2 mouseScrollDelta() { return Current().mouseScrollDelta(); }
+    static float GetAxis(std::string_view name) { return Current().GetAxis(name); }
     static int touchCount() { return Current().touchCount(); }
     static Touch GetTouch(int index) { return Current().GetTouch(index); }
 

@@ -127,4 +127,17 @@ std::optional<bool> InputState::TakePauseRequest() {
     return r;
 }
 
+float InputState::GetAxis(std::string_view name) const {
+    auto pair = [this](KeyCode minus1, KeyCode minus2, KeyCode plus1, KeyCode plus2) {
+        const bool minus = GetKey(minus1) || GetKey(minus2);
+        const bool plus = GetKey(plus1) || GetKey(plus2);
+        return (plus ? 1.0f : 0.0f) - (minus ? 1.0f : 0.0f);
+    };
+    if (name == "Horizontal") return pair(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
+    if (name == "Vertical") return pair(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
+    if (name == "Mouse X") return (mousePosition_.x - frameStartMouse_.x) * kMouseAxisScale;
+    if (name == "Mouse Y") return (mousePosition_.y - frameStartMouse_.y) * kMouseAxisScale;
+    return 0.0f;
+}
+
 }  // namespace engine

@@ -74,6 +74,13 @@ public:
     bool anyKeyDown() const { return downThisFrame_; }
     Vector2 mousePosition() const { return mousePosition_; }
     Vector2 mouseScrollDelta() const { return scrollDelta_; }
+    // The virtual axes, read from this frame's state alone (no smoothing, so a scripted frame gives
+    // the same value every run): "Horizontal" is -1 while LeftArrow or A is held, +1 for RightArrow or
+    // D, 0 for both or neither; "Vertical" likewise with DownArrow/S and UpArrow/W; "Mouse X" and
+    // "Mouse Y" are the pointer's motion in this frame, design pixels times kMouseAxisScale. Any other
+    // name answers 0.
+    static constexpr float kMouseAxisScale = 0.1f;
+    float GetAxis(std::string_view name) const;
     // The text typed in this frame; empty when none.
     const std::string& inputString() const { return inputString_; }
     // The mouse's left button is finger 0: one touch while it is held and in the frame it came up.

@@ -24,6 +24,8 @@ public:
 
     const MaterialPtr& sharedMaterial() const { return sharedMaterial_; }
     void SetSharedMaterial(MaterialPtr material);
+    // The shared material by value: the "sharedMaterial" field of data reads and writes it.
+    MaterialPtr GetSharedMaterial() const { return sharedMaterial_; }
     // This renderer's own material (copied from the shared one on first use).
     const MaterialPtr& material();
 

@@ -172,11 +172,12 @@ void ParticleSystem::AppendGeometry(MeshData& out, const Matrix4x4& worldToDevic
     // Quads face the camera: their corners are offsets in world units mapped by the camera alone.
     const Vector3 ux = worldToDevice.MultiplyVector({0.5f, 0, 0});
     const Vector3 uy = worldToDevice.MultiplyVector({0, 0.5f, 0});
+    const Color tint = !sharedMaterials.empty() && sharedMaterials[0] ? sharedMaterials[0]->color() : Color::white();
     for (int i = 0; i < count_; ++i) {
         const Particle& p = pool_[static_cast<std::size_t>(i)];
         const float t = p.age / p.lifetime;
         const float size = p.size * Mathf::LerpUnclamped(sizeOverLifetimeStart, sizeOverLifetimeEnd, t);
-        const Color color = startColor * Color::Lerp(colorOverLifetimeStart, colorOverLifetimeEnd, t);
+        const Color color = tint * startColor * Color::Lerp(colorOverLifetimeStart, colorOverLifetimeEnd, t);
         const Vector3 c = toDevice.MultiplyPoint(p.position);
         const Vector2 dx{ux.x * size, ux.y * size};
         const Vector2 dy{uy.x * size, uy.y * size};

@@ -11,10 +11,12 @@
 // its last particle died, stopAction runs (Disable deactivates the object, Destroy destroys it).
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/EnumCodec.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -88,6 +90,8 @@ public:
     Color colorOverLifetimeEnd = Color::white();
     // ---- Renderer ----
     SpritePtr sprite;
+    // The renderer's materials; the first one's colour tints every particle (none: untinted).
+    std::vector<MaterialPtr> sharedMaterials;
 
     void Play();
     // Stops emitting; live particles run out (or vanish with `clear`).

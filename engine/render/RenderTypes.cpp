@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FontAsset.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MaterialCodec.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -64,7 +65,9 @@ void RegisterRenderTypes() {
 
     // Their mesh and material are made by code (a quad builder); templates only place them.
     reg.Class<MeshFilter>("MeshFilter").Base<Component>();
-    reg.Class<MeshRenderer>("MeshRenderer").Base<Renderer>();
+    reg.Class<MeshRenderer>("MeshRenderer")
+        .Base<Renderer>()
+        .Property("sharedMaterial", &MeshRenderer::GetSharedMaterial, &MeshRenderer::SetSharedMaterial);
 
     reg.Class<LineRenderer>("LineRenderer")
         .Base<Renderer>()
@@ -110,7 +113,8 @@ void RegisterRenderTypes() {
         .Field("sizeOverLifetimeEnd", &ParticleSystem::sizeOverLifetimeEnd)
         .Field("colorOverLifetimeStart", &ParticleSystem::colorOverLifetimeStart)
         .Field("colorOverLifetimeEnd", &ParticleSystem::colorOverLifetimeEnd)
-        .Field("sprite", &ParticleSystem::sprite);
+        .Field("sprite", &ParticleSystem::sprite)
+        .Field("sharedMaterials", &ParticleSystem::sharedMaterials);
 
     reg.Class<Animator>("Animator")
         .Base<Behaviour>()

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIMethodRegistry.h"
@@ -50,6 +51,11 @@ void DebugMenu::Open(std::string path) { Replace({"UI/AlphaBG", std::move(path)}
 
 void DebugMenu::OpenBare(std::string path) { Replace({std::move(path)}); }
 
+void DebugMenu::OpenScene(std::string scene) {
+    if (ModMenu* menu = ModMenu::Ins(); menu && IsOnTopGroup()) menu->Back(true);
+    engine::SceneManager::LoadScene(scene);
+}
+
 void DebugMenu::Replace(std::vector<std::string> names) {
     ModMenu* menu = ModMenu::Ins();
     if (!menu) return;
@@ -78,5 +84,6 @@ void RegisterTestScreenTypes() {
     r.Class<UI::DebugMenu>("DebugMenu").Base<QuibUI::UIBehaviour>().Method("OpenMeshEffects", &UI::DebugMenu::OpenMeshEffects);
     engine::UIMethodRegistry::Register<UI::DebugMenu, std::string>("DebugMenu", "Open", &UI::DebugMenu::Open);
     engine::UIMethodRegistry::Register<UI::DebugMenu, std::string>("DebugMenu", "OpenBare", &UI::DebugMenu::OpenBare);
+    engine::UIMethodRegistry::Register<UI::DebugMenu, std::string>("DebugMenu", "OpenScene", &UI::DebugMenu::OpenScene);
     RegisterTestComponentTypes();
 }

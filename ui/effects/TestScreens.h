@@ -44,6 +44,9 @@ public:
     // dimmed backdrop; OpenBare without it (the quad mask covers the world beneath the screens).
     void Open(std::string path);
     void OpenBare(std::string path);
+    // Closes the menu (when it is the top screen) and loads the test scene `scene`; a test scene's own
+    // close button loads the home scene back through this as well.
+    void OpenScene(std::string scene);
 
 private:
     void Replace(std::vector<std::string> names);

@@ -9,6 +9,7 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TemplateValidated.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -28,6 +29,20 @@ public:
     int ammo = 0;
     void Awake() override { Events().push_back("Awake:" + name()); }
     void OnDestroy() override { Events().push_back("OnDestroy:" + name()); }
+};
+
+// Records, when its values are validated, the ammo and gun it was given (a reference) and whether it
+// was awake yet.
+class Loader : public engine::MonoBehaviour, public engine::TemplateValidated {
+public:
+    int ammo = 0;
+    engine::Ref<Gun> gun;
+    void OnValidate() override {
+        Events().push_back("OnValidate:" + name() + ":" + std::to_string(ammo) + (gun ? ":gun" : ":nogun") +
+                           (awake ? ":awake" : ""));
+    }
+    void Awake() override { awake = true; }
+    bool awake = false;
 };
 
 class Label : public engine::MonoBehaviour {
@@ -92,6 +107,11 @@ inline void RegisterTypes() {
     done = true;
     using engine::TypeRegistry;
     TypeRegistry::Get().Class<Gun>("Gun").Base<engine::MonoBehaviour>().Field("ammo", &Gun::ammo);
+    TypeRegistry::Get()
+        .Class<Loader>("Loader")
+        .Base<engine::MonoBehaviour>()
+        .Field("ammo", &Loader::ammo)
+        .Field("gun", &Loader::gun);
     TypeRegistry::Get().Class<Label>("Label").Base<engine::MonoBehaviour>().Field("text", &Label::text);
     TypeRegistry::Get()
         .Class<Enemy>("Enemy")

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateValidator.h"
+#include "engine/json/Json.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
 using namespace engine;
@@ -13,6 +14,7 @@ using assets_test::Enemy;
 using assets_test::Events;
 using assets_test::Gun;
 using assets_test::Label;
+using assets_test::Loader;
 using testing_support::ExpectErrors;
 using testing_support::LogContains;
 
@@ -70,6 +72,26 @@ TEST_F(AssetsTest, CreationHooksRunParentFirstBeforeInstantiateReturns) {
     EXPECT_EQ(enemy->starts, 1);
     e->transform()->Find("Shield")->gameObject()->SetActive(true);
     EXPECT_EQ(Events().back(), "Awake:Shield");
+}
+
+// Once every value and reference of the build is set and before anything wakes; again for each
+// instance, not for a component added by code.
+TEST_F(AssetsTest, ValidationRunsAfterTheValuesAndBeforeAwake) {
+    auto doc = engine::json::Parse(R"({"template": {"name": "Rig", "components": [
+        {"type": "Loader", "ammo": 7, "gun": "Barrel"}], "children": [
+        {"name": "Barrel", "components": [{"type": "Gun"}]}]}})");
+    ASSERT_TRUE(doc.has_value());
+    auto t = Template::FromJson(*doc, "Rig.json");
+    ASSERT_NE(t, nullptr);
+    Events().clear();
+    Instantiate(*t, nullptr);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"OnValidate:Rig:7:gun", "Awake:Barrel"}));
+    Events().clear();
+    Instantiate(*t, nullptr);
+    EXPECT_EQ(Events().front(), "OnValidate:Rig:7:gun");
+    Events().clear();
+    GameObject::Create("Code")->AddComponent<Loader>();
+    EXPECT_TRUE(Events().empty());
 }
 
 TEST_F(AssetsTest, InstantiateUnderAParentAndAtAPlace) {

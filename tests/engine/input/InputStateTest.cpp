@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -264,4 +266,51 @@ TEST(KeyCodeNames, ParseNamesAndRawCodes) {
         EXPECT_TRUE(ParseKeyCode(name, k)) << name;
         EXPECT_EQ(static_cast<int>(k), i) << name;
     }
+}
+
+// ---- Virtual axes ----
+
+TEST(InputStateAxes, KeyAxesAreTheHeldDirectionsOfArrowsAndLetters) {
+    struct Case {
+        std::vector<KeyCode> held;
+        float horizontal, vertical;
+    };
+    const Case cases[] = {
+        {{}, 0, 0},
+        {{KeyCode::LeftArrow}, -1, 0},
+        {{KeyCode::D}, 1, 0},
+        {{KeyCode::A, KeyCode::RightArrow}, 0, 0},  // opposite directions cancel
+        {{KeyCode::A, KeyCode::LeftArrow}, -1, 0},  // one direction twice is still 1
+        {{KeyCode::W}, 0, 1},
+        {{KeyCode::DownArrow, KeyCode::RightArrow}, 1, -1},
+        {{KeyCode::S, KeyCode::UpArrow, KeyCode::UpArrow}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        InputState s;
+        Frame(s, [&](InputState& st) {
+            for (KeyCode k : c.held) st.SetKey(k, true);
+        });
+        EXPECT_EQ(s.GetAxis("Horizontal"), c.horizontal) << c.held.size() << " keys";
+        EXPECT_EQ(s.GetAxis("Vertical"), c.vertical) << c.held.size() << " keys";
+        EXPECT_EQ(s.GetAxis("Jump"), 0) << "an unknown axis";
+    }
+}
+
+TEST(InputStateAxes, MouseAxesAreThisFramesMotionOnly) {
+    InputState s;
+    Frame(s, [](InputState& st) { st.SetMousePosition({100, 100}); });
+    Frame(s, [](InputState& st) {
+        st.SetMousePosition({130, 90});
+        st.SetMousePosition({150, 80});  // two moves in one frame add up
+    });
+    EXPECT_FLOAT_EQ(s.GetAxis("Mouse X"), 50 * InputState::kMouseAxisScale);
+    EXPECT_FLOAT_EQ(s.GetAxis("Mouse Y"), -20 * InputState::kMouseAxisScale);
+    Frame(s);
+    EXPECT_EQ(s.GetAxis("Mouse X"), 0) << "a still pointer";
+    EXPECT_EQ(s.GetAxis("Mouse Y"), 0);
+    Input::SetCurrent(&s);
+    Frame(s, [](InputState& st) { st.SetMouseButton(0, true, {140, 80}); });
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), -10 * InputState::kMouseAxisScale) << "a press that moves";
+    Input::SetCurrent(nullptr);
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0) << "no state installed";
 }
