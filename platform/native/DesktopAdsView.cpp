@@ -123,7 +123,20 @@ void DesktopAdsView::Build() {
     // a wide window's height, over the dialogs' lower buttons.
     scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
 
-    // The full-screen ad: a dark cover that takes every touch meant for the game below.
+    GameObject* banner = Child(root, "Banner", {0, 0}, {1, 0}, {0, 0}, {0, 150});
+    Fill(banner, Color(0.95f, 0.95f, 0.85f, 1), true);
+    Label(banner, "Text", "AD  banner", 48, Color(0.3f, 0.3f, 0.3f, 1));
+    banner_ = banner;
+
+    for (auto [slot, name] : {std::pair{&native_, "NativeAd"}, std::pair{&float_, "FloatAd"}}) {
+        GameObject* box = Child(root, name, {0, 0}, {0, 0});
+        Fill(box, Color(0.85f, 0.92f, 1.0f, 1), true);
+        Label(box, "Text", "AD", 40, Color(0.2f, 0.3f, 0.5f, 1));
+        *slot = box;
+    }
+
+    // The full-screen ad: a dark cover that takes every touch meant for the game below; made after the
+    // banner and the boxes so that it is drawn over them, as a phone's full-screen ad is.
     GameObject* cover = Child(root, "FullScreenAd", {0, 0}, {1, 1});
     Fill(cover, Color(0.06f, 0.07f, 0.12f, 0.94f), true);
     GameObject* frame = Child(cover, "Frame", {0.08f, 0.3f}, {0.92f, 0.72f});
@@ -153,18 +166,6 @@ void DesktopAdsView::Build() {
     });
     fullScreen_ = cover;
     close_ = close;
-
-    GameObject* banner = Child(root, "Banner", {0, 0}, {1, 0}, {0, 0}, {0, 150});
-    Fill(banner, Color(0.95f, 0.95f, 0.85f, 1), true);
-    Label(banner, "Text", "AD  banner", 48, Color(0.3f, 0.3f, 0.3f, 1));
-    banner_ = banner;
-
-    for (auto [slot, name] : {std::pair{&native_, "NativeAd"}, std::pair{&float_, "FloatAd"}}) {
-        GameObject* box = Child(root, name, {0, 0}, {0, 0});
-        Fill(box, Color(0.85f, 0.92f, 1.0f, 1), true);
-        Label(box, "Text", "AD", 40, Color(0.2f, 0.3f, 0.5f, 1));
-        *slot = box;
-    }
 
     fullScreen_->SetActive(false);
     banner_->SetActive(false);

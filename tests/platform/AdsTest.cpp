@@ -16,6 +16,8 @@
 #include "engine/device/DesktopNativePlugin.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIModule.h"
 #include "foundation/localization/LocalizedUtil.h"
@@ -342,6 +344,17 @@ TEST_P(AdsWindowTest, TheBannerAndTheCloseButtonScaleWithTheGameArea) {
     TapCentre(Hud("Videos/Diamond/Btn"));
     Frames(2);
     ASSERT_TRUE(view->fullScreen()->activeInHierarchy());
+    // The full-screen ad is drawn over the banner, as a phone's is.
+    int coverAt = -1, bannerAt = -1, i = 0;
+    for (const engine::Canvas::Entry& e : view->GetComponent<engine::Canvas>()->entries()) {
+        if (const engine::Graphic* g = e.graphic.get()) {
+            if (g->gameObject() == view->fullScreen()) coverAt = i;
+            if (g->gameObject() == view->banner()) bannerAt = i;
+        }
+        ++i;
+    }
+    ASSERT_GE(bannerAt, 0);
+    EXPECT_GT(coverAt, bannerAt);
     const engine::Rect close = dynamic_cast<engine::RectTransform*>(view->closeButton()->transform())->WorldRect();
     EXPECT_NEAR(close.width, 140 * scale, 1.0f);
     EXPECT_TRUE(close.xMin() >= 0 && close.yMin() >= 0 && close.xMax() <= screen.xMax() && close.yMax() <= screen.yMax())
