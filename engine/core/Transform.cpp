@@ -12,18 +12,28 @@ namespace engine {
 
 Transform::~Transform() = default;
 
-void Transform::MarkDirty() {
-    if (dirty_) return;
-    dirty_ = true;
-    ++changeCount_;
-    for (Transform* c : children_) c->MarkDirty();
-    OnTransformChanged();
+void Transform::MarkDirty(bool turned) {
+    const bool newTurn = turned && !turned_;
+    if (dirty_ && !newTurn) return;
+    if (newTurn) {
+        turned_ = true;
+        ++turnCount_;
+    }
+    // A turn of a transform already moved still reaches the children, whose turn counts must move.
+    if (!dirty_) {
+        dirty_ = true;
+        ++changeCount_;
+        for (Transform* c : children_) c->MarkDirty(turned);
+        OnTransformChanged();
+    } else {
+        for (Transform* c : children_) c->MarkDirty(turned);
+    }
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
     dirty_ = false;  // force the propagation even if already dirty below
-    MarkDirty();
+    MarkDirty(false);
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
@@ -49,6 +59,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
             worldRotation_ = localRotation_;
         }
         dirty_ = false;
+        turned_ = false;
         inverseValid_ = false;
     }
     return world_;
@@ -261,6 +272,8 @@ void Transform::CopyFrom(const Transform& o) {
     localRotation_ = o.localRotation_;
     localScale_ = o.localScale_;
     dirty_ = true;
+    turned_ = true;
+    ++turnCount_;
 }
 
 }  // namespace engine

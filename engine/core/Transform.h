@@ -47,6 +47,9 @@ public:
     // Changes whenever this transform's world values may have changed since it was last read (for
     // systems that mirror transforms, like physics, to skip unchanged ones).
     uint32_t changeCount() const { return changeCount_; }
+    // Changes whenever its world rotation or scale may have changed since the world values were last
+    // read (moves alone leave it): a mirror may then keep the angle and scale it derived from them.
+    uint32_t turnCount() const { return turnCount_; }
 
     const Matrix4x4& localToWorldMatrix() const;
     const Matrix4x4& worldToLocalMatrix() const;
@@ -92,7 +95,8 @@ protected:
 private:
     friend class GameObject;
     friend class World;
-    void MarkDirty();
+    // `turned`: the world rotation or scale may have changed, not only the position.
+    void MarkDirty(bool turned = true);
     void AttachTo(Transform* parent, int index);  // raw link change; no value fix-up
     void Unlink();
 
@@ -105,8 +109,10 @@ private:
     mutable Quaternion worldRotation_;
     mutable Matrix4x4 inverse_;  // of world_, once asked for (a child placed in world space asks)
     mutable bool dirty_ = true;
+    mutable bool turned_ = true;  // turnCount_ moved since the world values were last computed
     mutable bool inverseValid_ = false;
     uint32_t changeCount_ = 0;
+    uint32_t turnCount_ = 0;
 };
 
 }  // namespace engine

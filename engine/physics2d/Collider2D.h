@@ -71,6 +71,10 @@ private:
     ColliderHandle2D handle_;
     uint32_t slot_ = kNoSlot;
     uint32_t lastChange_ = 0;
+    // The angle and scale of the last pose, kept while the transform's turn count stays.
+    uint32_t lastTurn_ = 0;
+    float poseRotation_ = 0.0f;
+    Vector2 poseScale_{1, 1};
     uint32_t bodyEpoch_ = 0;
     const Transform* parentSeen_ = nullptr;
     Ref<Rigidbody2D> attached_;

@@ -65,6 +65,21 @@ Pose2D Physics2DSystem::PoseOf(const Transform& t) {
     return p;
 }
 
+Pose2D Physics2DSystem::PoseOf(Collider2D& c, bool fresh) {
+    const Transform& t = *c.transform();
+    Pose2D p;
+    p.position = t.position();  // a read of the world values: the turn count is current after it
+    if (fresh || t.turnCount() != c.lastTurn_) {
+        c.poseRotation_ = t.rotation().eulerZ();
+        const Vector3 s = t.lossyScale();
+        c.poseScale_ = {s.x, s.y};
+        c.lastTurn_ = t.turnCount();
+    }
+    p.rotation = c.poseRotation_;
+    p.scale = c.poseScale_;
+    return p;
+}
+
 // ---------------------------------------------------------------- colliders
 
 Collider2D* Physics2DSystem::FromUserId(uint64_t id) const {
@@ -95,7 +110,7 @@ void Physics2DSystem::ColliderLive(Collider2D* c, bool live) {
         c->slot_ = slot;
         ColliderDesc2D d;
         d.shape = c->LocalShape();
-        d.pose = PoseOf(*c->transform());
+        d.pose = PoseOf(*c, true);
         d.isTrigger = c->isTrigger_;
         d.enabled = false;  // SyncCollider below settles it
         d.user = c;
@@ -182,7 +197,7 @@ void Physics2DSystem::SyncCollider(Collider2D* c, bool force) {
     }
     const uint32_t change = t->changeCount();
     if (force || change != c->lastChange_) {
-        physics_.SetPose(c->handle_, PoseOf(*t));
+        physics_.SetPose(c->handle_, PoseOf(*c, force));
         c->lastChange_ = t->changeCount();
     }
     GameObject* go = c->gameObject();
@@ -246,6 +261,8 @@ void Physics2DSystem::UpdateBody(Rigidbody2D* rb) {
         rb->lastPosition_ = d.position;
         rb->lastRotation_ = d.rotation;
         rb->lastChange_ = t->changeCount();
+        rb->syncRotation_ = d.rotation;
+        rb->syncTurn_ = t->turnCount();
     } else {
         rb->velocity_ = physics_.GetBodyVelocity(rb->body_);
         rb->angularVelocity_ = physics_.GetBodyAngularVelocity(rb->body_);
@@ -272,7 +289,11 @@ void Physics2DSystem::SyncBody(Rigidbody2D* rb, bool force) {
     Transform* t = rb->transform();
     if (!force && t->changeCount() == rb->lastChange_) return;
     const Vector3 p = t->position();
-    const float rot = t->rotation().eulerZ();
+    if (force || t->turnCount() != rb->syncTurn_) {
+        rb->syncRotation_ = t->rotation().eulerZ();
+        rb->syncTurn_ = t->turnCount();
+    }
+    const float rot = rb->syncRotation_;
     physics_.SetBodyPose(rb->body_, {p.x, p.y}, rot);
     rb->lastPosition_ = {p.x, p.y};
     rb->lastRotation_ = rot;

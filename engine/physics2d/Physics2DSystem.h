@@ -89,6 +89,9 @@ public:
                       uint32_t layerMask = kDefaultRaycastLayers);
     // A transform's world pose as colliders see it (position with z, rotation about z, lossy scale).
     static Pose2D PoseOf(const Transform& t);
+    // The same for a collider's transform, keeping the angle and scale of its last pose when the
+    // transform only moved since (`fresh`: derive them anew).
+    static Pose2D PoseOf(Collider2D& c, bool fresh);
     // The component of a proxy handle; null for a stale one.
     Collider2D* ColliderOf(ColliderHandle2D handle) const;
 

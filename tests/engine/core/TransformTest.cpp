@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
@@ -87,4 +89,67 @@ TEST_F(WorldTest, ChangeCountMovesWhenWorldValuesMayHaveChanged) {
     EXPECT_NE(c->changeCount(), seen - 1);
     c->SetLocalScale({2, 2, 2});
     EXPECT_NE(c->changeCount(), seen);
+}
+
+// The turn count moves when the world rotation or scale may have changed since the child's world
+// values were last read, and stays for moves alone; a mirror that keeps an angle relies on both.
+TEST_F(WorldTest, TurnCountMovesOnlyWhenRotationOrScaleMayHaveChanged) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& top, Transform& parent, Transform& child)> act;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"the child moves", [](Transform&, Transform&, Transform& c) { c.SetPosition({3, 1, 0}); }, false},
+        {"the parent moves", [](Transform&, Transform& p, Transform&) { p.SetPosition({3, 1, 0}); }, false},
+        {"the child is translated", [](Transform&, Transform&, Transform& c) { c.Translate({0, 1, 0}); }, false},
+        {"the child turns", [](Transform&, Transform&, Transform& c) { c.SetLocalRotation(Quaternion::Euler(0, 0, 30)); }, true},
+        {"the parent turns", [](Transform&, Transform& p, Transform&) { p.SetRotation(Quaternion::Euler(0, 0, 30)); }, true},
+        {"the parent scales", [](Transform&, Transform& p, Transform&) { p.SetLocalScale({2, 2, 1}); }, true},
+        {"the child moves, then the parent turns before anyone reads",
+         [](Transform&, Transform& p, Transform& c) {
+             c.SetPosition({3, 1, 0});
+             p.SetRotation(Quaternion::Euler(0, 0, 30));
+         },
+         true},
+        {"the parent moves, then turns before anyone reads",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetPosition({3, 1, 0});
+             p.SetRotation(Quaternion::Euler(0, 0, 30));
+         },
+         true},
+        {"the parent turns, the child is read, then the parent turns again",
+         [](Transform&, Transform& p, Transform& c) {
+             p.SetRotation(Quaternion::Euler(0, 0, 30));
+             c.position();
+             p.SetRotation(Quaternion::Euler(0, 0, 60));
+         },
+         true},
+        {"the parent moves, then the top turns before anyone reads",
+         [](Transform& top, Transform& p, Transform&) {
+             p.SetPosition({3, 1, 0});
+             top.SetRotation(Quaternion::Euler(0, 0, 30));
+         },
+         true},
+        {"the child changes parent", [](Transform&, Transform&, Transform& c) { c.SetParent(nullptr); }, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Transform* top = GameObject::Create("top")->transform();
+        Transform* p = GameObject::Create("p", top)->transform();
+        p->SetRotation(Quaternion::Euler(0, 0, 10));
+        Transform* c = GameObject::Create("c", p)->transform();
+        c->position();
+        const uint32_t seen = c->turnCount();
+        k.act(*top, *p, *c);
+        const Quaternion before = c->rotation();  // a read after the action
+        EXPECT_EQ(c->turnCount() != seen, k.turns);
+        if (!k.turns) {
+            EXPECT_NEAR(before.eulerZ(), 10.0f, 1e-4f);
+        }
+        // Reading again changes nothing.
+        const uint32_t after = c->turnCount();
+        c->position();
+        EXPECT_EQ(c->turnCount(), after);
+    }
 }

@@ -445,3 +445,51 @@ TEST(Physics2DComponents, EachHookReachesTheReceiversOfItWhenAddedOrEnabledLater
     bulletStay->log = &s.log;
     EXPECT_EQ(s.Frame(), (Lines{"Hit:stay-only", "Bullet:stay-only"}));
 }
+
+// A collider's pose follows turns and scaling of its own transform and of its parents, also when a
+// move and a turn come in the same frame, and keeps its angle through moves alone. The arm is a long
+// thin box on a child of a pivot; point queries find where its tip is.
+TEST(Physics2DComponents, CollidersFollowTurnsAndScalesThroughTheHierarchy) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& pivot, Transform& arm)> act;
+        Vector2 tipNow, tipBefore;  // the tip's expected place, and the old one that must be empty
+    };
+    const Case cases[] = {
+        {"the arm turns", [](Transform&, Transform& a) { a.SetLocalRotation(Quaternion::Euler(0, 0, 90)); }, {0, 1.8f}, {1.8f, 0}},
+        {"the pivot turns", [](Transform& p, Transform&) { p.SetRotation(Quaternion::Euler(0, 0, 90)); }, {0, 1.8f}, {1.8f, 0}},
+        {"the arm moves, then the pivot turns in the same frame",
+         [](Transform& p, Transform& a) {
+             a.SetLocalPosition({0.5f, 0, 0});
+             p.SetRotation(Quaternion::Euler(0, 0, 90));
+         },
+         {0, 2.3f}, {2.3f, 0}},
+        {"the pivot moves, then turns in the same frame",
+         [](Transform& p, Transform&) {
+             p.SetPosition({0, 1, 0});
+             p.SetRotation(Quaternion::Euler(0, 0, 90));
+         },
+         {0, 2.8f}, {1.8f, 1}},
+        {"the pivot scales", [](Transform& p, Transform&) { p.SetLocalScale({2, 1, 1}); }, {3.8f, 0}, {4.5f, 0}},
+        {"turned earlier, then only moves",
+         [](Transform& p, Transform& a) {
+             p.SetRotation(Quaternion::Euler(0, 0, 90));
+             Physics2D::SyncTransforms();
+             a.SetLocalPosition({0, -1, 0});  // along the pivot's y: world -x
+         },
+         {1, 1.8f}, {1.8f, -1}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Stage s;
+        GameObject* pivot = s.Object("Pivot", {0, 0});
+        GameObject* arm = s.Object("Arm", {0, 0}, pivot->transform());
+        arm->AddComponent<BoxCollider2D>()->SetSize({4, 0.2f});
+        s.Frame();
+        ASSERT_EQ(Physics2D::OverlapPoint({1.8f, 0}), arm->GetComponent<BoxCollider2D>());
+        k.act(*pivot->transform(), *arm->transform());
+        s.Frame();
+        EXPECT_EQ(Physics2D::OverlapPoint(k.tipNow), arm->GetComponent<BoxCollider2D>());
+        EXPECT_EQ(Physics2D::OverlapPoint(k.tipBefore), nullptr);
+    }
+}
