@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -229,6 +230,27 @@ template <class T> std::unique_ptr<T> MakeComponent() {
         static_cast<MonoBehaviour*>(c.get())->hooks_ = mask;
     }
     return c;
+}
+
+// dynamic_cast<T*>(c) for a component, remembering per dynamic type whether the cast succeeds: hot
+// paths look for one class among every component of an object, and a failing dynamic_cast walks the
+// class's whole ancestry comparing type names. The answer depends on the dynamic type alone.
+template <class T> T* ComponentCast(Component* c) {
+    struct Memo {
+        const std::type_info* type;
+        bool is;
+    };
+    thread_local Memo memo[64] = {};
+    const std::type_info& type = typeid(*c);
+    Memo& m = memo[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & 63];
+    if (m.type != &type) {
+        T* t = dynamic_cast<T*>(c);
+        m = {&type, t != nullptr};
+        return t;
+    }
+    if (!m.is) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
+    else return dynamic_cast<T*>(c);
 }
 
 }  // namespace engine

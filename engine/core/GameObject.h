@@ -114,14 +114,14 @@ template <class T> T* GameObject::AddComponent() {
 template <class T> T* GameObject::GetComponent() const {
     for (auto& c : components_)
         if (c->IsAlive())
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
 template <class T> void GameObject::GetComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
         if (c->IsAlive())
-            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
 }
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {

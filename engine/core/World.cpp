@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include <atomic>
+
 #include <algorithm>
 #include <cassert>
 #include <chrono>
@@ -45,6 +47,7 @@ World::~World() {
     routines_->Clear();
     invokes_->Clear();
     // Services go after every object, newest first.
+    serviceSlots_.clear();
     services_.clear();
     while (!serviceOrder_.empty()) serviceOrder_.pop_back();
     routines_.reset();
@@ -52,6 +55,11 @@ World::~World() {
 }
 
 World* World::Current() { return g_current; }
+
+size_t World::NextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 int World::AddHook(FramePhase phase, std::function<void()> fn, int order) {
     auto& list = hooks_[static_cast<int>(phase)];

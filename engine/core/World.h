@@ -127,17 +127,27 @@ public:
     // Module services, one per type, created on first use and destroyed with the world (after every
     // object, in reverse order of creation).
     template <class T> T& Service() {
+        const size_t slot = ServiceSlot<T>();
+        if (slot < serviceSlots_.size() && serviceSlots_[slot]) return *static_cast<T*>(serviceSlots_[slot]);
         auto it = services_.find(std::type_index(typeid(T)));
-        if (it != services_.end()) return *static_cast<T*>(it->second.get());
+        if (it != services_.end()) {
+            RememberService(slot, it->second.get());
+            return *static_cast<T*>(it->second.get());
+        }
         auto holder = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
         T* raw = static_cast<T*>(holder.get());
         services_.emplace(std::type_index(typeid(T)), holder);
         serviceOrder_.push_back(std::move(holder));
+        RememberService(slot, raw);
         return *raw;
     }
     template <class T> T* FindService() {
+        const size_t slot = ServiceSlot<T>();
+        if (slot < serviceSlots_.size() && serviceSlots_[slot]) return static_cast<T*>(serviceSlots_[slot]);
         auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        if (it == services_.end()) return nullptr;
+        RememberService(slot, it->second.get());
+        return static_cast<T*>(it->second.get());
     }
 
     size_t objectCount() const { return store_.size(); }
@@ -226,6 +236,18 @@ private:
     std::unique_ptr<InvokeScheduler> invokes_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;
+    // Services by a small number per type (hashing the type's name on every lookup cost more than
+    // most services' work); empty where a service was never asked for through this world.
+    std::vector<void*> serviceSlots_;
+    static size_t NextServiceSlot();
+    template <class T> static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
+    void RememberService(size_t slot, void* service) {
+        if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+        serviceSlots_[slot] = service;
+    }
 };
 
 // Shorthands for game code.

@@ -22,10 +22,16 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
+Canvas* CanvasIn(Component* comp) {
+    if (!comp->hasMark(Component::kUIBehaviourMark)) return nullptr;
+    auto* ui = static_cast<UIBehaviour*>(comp);
+    return ui->uiKind() == UIBehaviour::Kind::Canvas ? static_cast<Canvas*>(ui) : nullptr;
+}
+
 Canvas* EnabledCanvasOn(const GameObject* go) {
     for (auto& comp : go->components())
         if (comp->IsAlive())
-            if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && c->isActiveAndEnabled()) return c;
+            if (Canvas* c = CanvasIn(comp.get()); c && c->isActiveAndEnabled()) return c;
     return nullptr;
 }
 

@@ -68,9 +68,9 @@ void Graphic::Rebuild() {
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
         if (!c->IsAlive()) continue;
-        auto* mod = dynamic_cast<IMeshModifier*>(c);
+        auto* mod = ComponentCast<IMeshModifier>(c);
         if (!mod) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (c->isBehaviour() && !static_cast<Behaviour*>(c)->isActiveAndEnabled()) continue;
         mod->ModifyMesh(mesh_);
     }
 }
@@ -94,9 +94,9 @@ bool Graphic::Raycast(Vector2 screenPoint) {
         for (size_t i = 0; i < comps.size(); ++i) {
             Component* c = comps[i].get();
             if (!c->IsAlive()) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
-            if (auto* cv = dynamic_cast<Canvas*>(c); cv && (cv->overrideSorting() || cv->isRootCanvas())) stop = true;
-            if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(c))
+            if (c->isBehaviour() && !static_cast<Behaviour*>(c)->isActiveAndEnabled()) continue;
+            if (auto* cv = ComponentCast<Canvas>(c); cv && (cv->overrideSorting() || cv->isRootCanvas())) stop = true;
+            if (auto* f = ComponentCast<ICanvasRaycastFilter>(c))
                 if (!f->IsRaycastLocationValid(screenPoint)) return false;
         }
         if (stop) break;

@@ -70,7 +70,7 @@ RectTransform::RectTransform() { rect_ = layout_.ComputeRect({}); }
 RectTransform::~RectTransform() = default;
 
 RectTransform* RectTransform::parentRect() const {
-    return parent() ? dynamic_cast<RectTransform*>(parent()) : nullptr;
+    return parent() ? ComponentCast<RectTransform>(parent()) : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -155,7 +155,7 @@ void RectTransform::Apply() {
         std::vector<Transform*> kids = children();
         for (Transform* c : kids)
             if (c->IsAlive())
-                if (auto* rt = dynamic_cast<RectTransform*>(c)) rt->Apply();
+                if (auto* rt = ComponentCast<RectTransform>(c)) rt->Apply();
     }
     if (rectChanged || moved) {
         ++layoutVersion_;
@@ -170,7 +170,7 @@ void RectTransform::NotifyChanged(bool sizeChanged) {
     const auto& comps = gameObject()->components();
     for (size_t i = 0; i < comps.size(); ++i)
         if (comps[i]->IsAlive())
-            if (auto* ui = dynamic_cast<UIBehaviour*>(comps[i].get())) ui->OnRectTransformDimensionsChange();
+            if (comps[i]->hasMark(kUIBehaviourMark)) static_cast<UIBehaviour*>(comps[i].get())->OnRectTransformDimensionsChange();
 }
 
 void RectTransform::OnTransformChanged() {
@@ -250,7 +250,7 @@ Canvas* RectTransform::canvas() const {
         if (t->gameObject())
             for (auto& comp : t->gameObject()->components())
                 if (comp->IsAlive())
-                    if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && c->isActiveAndEnabled()) {
+                    if (auto* c = ComponentCast<Canvas>(comp.get()); c && c->isActiveAndEnabled()) {
                         found = c;
                         break;
                     }
