@@ -44,6 +44,7 @@ public:
     };
     std::shared_ptr<engine::Template> Template;
     engine::Ref<engine::GameObject> Instance;
+    engine::Ref<engine::Canvas> InstanceCanvas;  // always none: nothing sets or reads it
     std::vector<Hook> UiStackBehaviours;
 
     // Calls `fn` on each live hook behaviour, in order, while the instance lives.
