@@ -8,6 +8,7 @@
 // Main thread only.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/tables/TaskInfo.h"
 #include "foundation/json/JArray.h"
@@ -30,6 +31,9 @@ public:
     std::shared_ptr<AchievementInfo> Copy(int targetIndex) const;
     // The copy for the first target not yet claimed, or null when all are claimed.
     std::shared_ptr<AchievementInfo> NowAchievementInfo() const;
+    // NowAchievementInfo()'s Target without making the copy (0 when every target is claimed): the
+    // kill path asks this on every kill, so it must not allocate once the targets were read.
+    int NowTarget() const;
     // The copy for the target after this copy's, or null after the last.
     std::shared_ptr<AchievementInfo> AddTarget() const;
     // Marks this copy's target claimed in the shared array.
@@ -52,6 +56,11 @@ public:
 
 private:
     JArrayPtr Receives() const;
+    // Each target's OptInt(0), read from `Targets` when that text differs from `_targetsRead`.
+    const std::vector<int>& TargetValues() const;
     mutable JArrayPtr _receives;
+    mutable std::string _targetsRead;
+    mutable std::vector<int> _targetValues;
+    mutable bool _targetsKnown = false;
     int _targetIndex = 0;
 };

@@ -93,6 +93,28 @@ std::shared_ptr<AchievementInfo> AchievementInfo::NowAchievementInfo() const {
     return nullptr;
 }
 
+const std::vector<int>& AchievementInfo::TargetValues() const {
+    if (!_targetsKnown || _targetsRead != Targets) {
+        const JArrayPtr targets = TargetArr();
+        _targetValues.clear();
+        for (int i = 0; i < targets->Count(); ++i) _targetValues.push_back(targets->Item(i)->OptInt(0));
+        _targetsRead = Targets;
+        _targetsKnown = true;
+    }
+    return _targetValues;
+}
+
+int AchievementInfo::NowTarget() const {
+    const std::vector<int>& targets = TargetValues();
+    const JArrayPtr& r = Receives();
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const int k = static_cast<int>(i);
+        const bool claimed = k < r->Count() && r->Item(k)->OptBool(false);
+        if (!claimed) return targets[i];
+    }
+    return 0;
+}
+
 std::shared_ptr<AchievementInfo> AchievementInfo::AddTarget() const {
     if (_targetIndex + 1 >= TargetCount()) return nullptr;
     return Copy(_targetIndex + 1);

@@ -126,9 +126,8 @@ void DailyTask::AddAchievementProgress(TaskType type, int param, int amount) {
     if (!a) return;
     a->Progress += amount;
     if (_achievementComplete) return;
-    auto now = a->NowAchievementInfo();
-    if (!now || !now->HasTarget()) return;
-    if (now->IsComplete()) SetAchievementComplete(true);
+    const int target = a->NowTarget();
+    if (target > 0 && a->Progress >= target) SetAchievementComplete(true);
 }
 
 std::vector<std::shared_ptr<AchievementInfo>> DailyTask::AchievementInfos() const {

@@ -335,4 +335,38 @@ TEST_F(DailyTaskTest, RowsWithoutATargetAreLoggedAndSkipped) {
     }
 }
 
+// The kill path's NowTarget must answer what the copy NowAchievementInfo makes would, for any
+// targets text and claims, and follow a changed targets text.
+TEST(AchievementNowTarget, AgreesWithTheCopyOfTheFirstUnclaimedTarget) {
+    struct Case {
+        const char* targets;
+        const char* status;  // saved {"Progress", "Receives"}
+    };
+    const Case cases[] = {
+        {"[10,100,1000]", R"({"Progress":5})"},
+        {"[10,100,1000]", R"({"Progress":50,"Receives":[true]})"},
+        {"[10,100,1000]", R"({"Progress":5000,"Receives":[true,true,true]})"},
+        {"[10,100,1000]", R"({"Progress":5,"Receives":[true,false,true]})"},
+        {"[10,100,1000]", R"({"Progress":5,"Receives":[true,true,true,true]})"},
+        {"[10,\"x\",2.5,null]", R"({"Progress":3,"Receives":[true]})"},
+        {"[0,7]", R"({"Progress":1})"},
+        {"[]", R"({"Progress":1})"},
+        {"not json", R"({"Progress":1})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.targets) + " " + c.status);
+        AchievementInfo row;
+        row.Targets = c.targets;
+        row.SetStatus(QuibPlugin::Data::Json::JToken::Parse(c.status));
+        const auto now = row.NowAchievementInfo();
+        EXPECT_EQ(row.NowTarget(), now ? now->Target : 0);
+    }
+    AchievementInfo row;
+    row.Targets = "[3,4]";
+    row.SetStatus(nullptr);
+    EXPECT_EQ(row.NowTarget(), 3);
+    row.Targets = "[8,9]";
+    EXPECT_EQ(row.NowTarget(), 8);
+}
+
 }  // namespace
