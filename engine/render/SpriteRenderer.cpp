@@ -47,16 +47,25 @@ void SpriteRenderer::RefreshWorld() const {
         worldPositions_.resize(worldMesh_.vertices.size());
     }
 
-    const Rect& r = boundsRect_;
-    worldBounds_ = Bounds(world.MultiplyPoint({r.x, r.y, 0}), Vector3::zero());
-    worldBounds_.Encapsulate(world.MultiplyPoint({r.xMax(), r.y, 0}));
-    worldBounds_.Encapsulate(world.MultiplyPoint({r.x, r.yMax(), 0}));
-    worldBounds_.Encapsulate(world.MultiplyPoint({r.xMax(), r.yMax(), 0}));
     const size_t n = worldMesh_.vertices.size();
     for (size_t i = 0; i < n; ++i) {
         const Vector2 p = worldMesh_.vertices[i].position;
         worldPositions_[i] = world.MultiplyPoint({p.x, p.y, 0});
     }
+    // An unflipped simple quad's corners are the bounds' corners, the same numbers: reuse them
+    // (bounds corner order: min, +x, +y, max; the quad's: min, +y, max, +x).
+    if (drawMode_ == SpriteDrawMode::Simple && !flipX_ && !flipY_ && n == 4) {
+        worldBounds_ = Bounds(worldPositions_[0], Vector3::zero());
+        worldBounds_.Encapsulate(worldPositions_[3]);
+        worldBounds_.Encapsulate(worldPositions_[1]);
+        worldBounds_.Encapsulate(worldPositions_[2]);
+        return;
+    }
+    const Rect& r = boundsRect_;
+    worldBounds_ = Bounds(world.MultiplyPoint({r.x, r.y, 0}), Vector3::zero());
+    worldBounds_.Encapsulate(world.MultiplyPoint({r.xMax(), r.y, 0}));
+    worldBounds_.Encapsulate(world.MultiplyPoint({r.x, r.yMax(), 0}));
+    worldBounds_.Encapsulate(world.MultiplyPoint({r.xMax(), r.yMax(), 0}));
 }
 
 Bounds SpriteRenderer::ComputeBounds() const {
