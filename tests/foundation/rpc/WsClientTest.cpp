@@ -64,12 +64,22 @@ protected:
     // Frames until `done` holds (false when it never does within the budget). The server runs on its
     // own thread: on a loaded machine its side may need more real time than the frames take, so after
     // the frames it is given up to ten seconds more.
+    // Game time runs at most a frame per 2 ms of real time: on a loaded machine a starved socket
+    // thread must not see the client's time-outs and heartbeat (tens of game seconds) pass at once.
     bool Until(const std::function<bool()>& done, int frames = 3000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (int i = 0;; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto deadline = start + std::chrono::seconds(10);
+        for (int stepped = 0;;) {
             if (done()) return true;
-            if (i >= frames && std::chrono::steady_clock::now() > deadline) return false;
-            if (i < frames) tw.Step(1);
+            const auto now = std::chrono::steady_clock::now();
+            if (stepped < frames) {
+                if (now - start >= stepped * std::chrono::milliseconds(2)) {
+                    tw.Step(1);
+                    ++stepped;
+                }
+            } else if (now > deadline) {
+                return false;
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
     }
