@@ -1,5 +1,7 @@
 #include "foundation/json/JArray.h"
 
+#include <algorithm>
+
 #include "foundation/json/JValue.h"
 #include "foundation/json/JsonTextWriter.h"
 #include "foundation/json/NumberFormat.h"
@@ -12,6 +14,13 @@ JArrayPtr JArray::Self() const {
 
 void JArray::CheckIndex(long long index, long long limit) const {
     if (index < 0 || index >= limit) throw JIndexOutOfRangeException(*this, index);
+}
+
+void JArray::CopyTo(std::span<JTokenPtr> array, int arrayIndex) const {
+    const long long room = static_cast<long long>(array.size()) - arrayIndex;
+    if (arrayIndex < 0 || room < static_cast<long long>(items_.size()))
+        throw JIndexOutOfRangeException(*this, arrayIndex);
+    std::copy(items_.begin(), items_.end(), array.begin() + arrayIndex);
 }
 
 JTokenPtr JArray::Item(int index) const {

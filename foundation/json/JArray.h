@@ -5,6 +5,7 @@
 // thread only; do not change an array while iterating it.
 #include <functional>
 #include <ranges>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     int IndexOf(const JTokenPtr& item) const;
     void Clear() { items_.clear(); }
     bool IsReadOnly() const { return false; }
+    // The items into `array` from `arrayIndex` on; raises JIndexOutOfRangeException (naming
+    // `arrayIndex`) when that index is outside `array` or the items do not fit after it.
+    void CopyTo(std::span<JTokenPtr> array, int arrayIndex) const;
     // Null when empty.
     JTokenPtr First() const { return items_.empty() ? nullptr : items_.front(); }
     JTokenPtr Last() const { return items_.empty() ? nullptr : items_.back(); }

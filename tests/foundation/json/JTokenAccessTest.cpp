@@ -102,6 +102,17 @@ TEST(JTokenAccess, ArrayIndexing) {
     EXPECT_TRUE(a->Last()->IsNull());
     EXPECT_EQ(std::make_shared<qj::JArray>()->First(), nullptr);
     EXPECT_EQ(std::make_shared<qj::JArray>()->Last(), nullptr);
+
+    // CopyTo fills from the index on and refuses a place the items do not fit.
+    std::vector<qj::JTokenPtr> out(7);
+    a->CopyTo(out, 1);
+    EXPECT_EQ(out[0], nullptr);
+    for (int i = 0; i < a->Count(); ++i) EXPECT_EQ(out[static_cast<size_t>(i) + 1], a->Item(i));
+    EXPECT_EQ(out[6], a->Item(5));
+    EXPECT_EQ(MessageOf([&] { a->CopyTo(out, 2); }), "range: Index 2 out of array range! (count=6,name=\"\")");
+    EXPECT_EQ(MessageOf([&] { a->CopyTo(out, -1); }), "range: Index -1 out of array range! (count=6,name=\"\")");
+    std::vector<qj::JTokenPtr> none;
+    std::make_shared<qj::JArray>()->CopyTo(none, 0);
 }
 
 // Every Get and Opt accessor on a token of every kind: none raises, and each gives what its class
