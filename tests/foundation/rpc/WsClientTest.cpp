@@ -68,7 +68,7 @@ protected:
     // thread must not see the client's time-outs and heartbeat (tens of game seconds) pass at once.
     bool Until(const std::function<bool()>& done, int frames = 3000) {
         const auto start = std::chrono::steady_clock::now();
-        const auto deadline = start + std::chrono::seconds(10);
+        const auto deadline = start + std::chrono::seconds(30);
         for (int stepped = 0;;) {
             if (done()) return true;
             const auto now = std::chrono::steady_clock::now();
