@@ -10,6 +10,49 @@
 
 namespace engine::json::detail {
 
+inline int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The four hexadecimal digits at `at` (none past `end`) of a \u escape.
+inline bool ReadHex4(const char* at, const char* end, uint32_t& v) {
+    if (end - at < 4) return false;
+    v = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int h = HexValue(at[i]);
+        if (h < 0) return false;
+        v = (v << 4) | static_cast<uint32_t>(h);
+    }
+    return true;
+}
+
+// What the one-letter escape "\<letter>" stands for, or 0 for any other letter (the \u escape and
+// the single quote are each parser's to decide).
+inline char SimpleEscape(char letter) {
+    switch (letter) {
+        case '"': return '"';
+        case '\\': return '\\';
+        case '/': return '/';
+        case 'b': return '\b';
+        case 'f': return '\f';
+        case 'n': return '\n';
+        case 'r': return '\r';
+        case 't': return '\t';
+        default: return 0;
+    }
+}
+
+// A character as an error message names it: quoted when printable, else its byte value.
+inline std::string Printable(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u < 0x7F) return std::string("'") + c + "'";
+    static const char* hex = "0123456789abcdef";
+    return std::string("byte 0x") + hex[u >> 4] + hex[u & 15];
+}
+
 // The document parser's one-pass path. False when it refuses the text (the token reader then gives
 // the error); it refuses exactly what the reader refuses.
 bool ParseDirect(std::string_view text, const ReadOptions& options, int maxDepth, JsonValue& root);

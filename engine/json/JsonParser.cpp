@@ -72,13 +72,6 @@ inline uint64_t KeyHash(const std::string& key) {
     return h ^ (h >> 29);
 }
 
-inline int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 // The stacks a parse builds its containers in. Kept per thread between parses, so that a warm parse
@@ -333,38 +326,19 @@ private:
     // p_ at a backslash.
     bool Escape(std::string& out) {
         if (end_ - p_ < 2) return false;
-        char plain;
-        switch (p_[1]) {
-            case '"': plain = '"'; break;
-            case '\\': plain = '\\'; break;
-            case '/': plain = '/'; break;
-            case 'b': plain = '\b'; break;
-            case 'f': plain = '\f'; break;
-            case 'n': plain = '\n'; break;
-            case 'r': plain = '\r'; break;
-            case 't': plain = '\t'; break;
-            case '\'':
-                if (!options_.singleQuotes) return false;
-                plain = '\'';
-                break;
-            case 'u': return Unicode(out);
-            default: return false;
+        const char e = p_[1];
+        char plain = SimpleEscape(e);
+        if (plain == 0) {
+            if (e == 'u') return Unicode(out);
+            if (e != '\'' || !options_.singleQuotes) return false;
+            plain = '\'';
         }
         out += plain;
         p_ += 2;
         return true;
     }
 
-    bool Hex4(const char* at, uint32_t& v) const {
-        if (end_ - at < 4) return false;
-        v = 0;
-        for (int i = 0; i < 4; ++i) {
-            const int h = HexValue(at[i]);
-            if (h < 0) return false;
-            v = (v << 4) | static_cast<uint32_t>(h);
-        }
-        return true;
-    }
+    bool Hex4(const char* at, uint32_t& v) const { return ReadHex4(at, end_, v); }
 
     // As the reader: a surrogate pair joins; a lone surrogate reads as U+FFFD.
     bool Unicode(std::string& out) {

@@ -13,19 +13,7 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string Printable(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 0x20 && u < 0x7F) return std::string("'") + c + "'";
-    static const char* hex = "0123456789abcdef";
-    return std::string("byte 0x") + hex[u >> 4] + hex[u & 15];
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+using detail::Printable;
 
 }  // namespace
 
@@ -303,27 +291,11 @@ bool JsonReader::ReadString(std::string& out) {
             return false;
         }
         const char e = src_[pos_ + 1];
-        char plain = 0;
-        switch (e) {
-            case '"': plain = '"'; break;
-            case '\\': plain = '\\'; break;
-            case '/': plain = '/'; break;
-            case 'b': plain = '\b'; break;
-            case 'f': plain = '\f'; break;
-            case 'n': plain = '\n'; break;
-            case 'r': plain = '\r'; break;
-            case 't': plain = '\t'; break;
-            case 'u': break;
-            case '\'':
-                if (options_.singleQuotes) {
-                    plain = '\'';
-                    break;
-                }
-                [[fallthrough]];
-            default:
-                ++pos_;
-                Fail("invalid escape '\\" + std::string(1, e) + "' in a string");
-                return false;
+        const char plain = e == '\'' && options_.singleQuotes ? '\'' : detail::SimpleEscape(e);
+        if (plain == 0 && e != 'u') {
+            ++pos_;
+            Fail("invalid escape '\\" + std::string(1, e) + "' in a string");
+            return false;
         }
         if (plain != 0) {
             out += plain;
@@ -331,14 +303,7 @@ bool JsonReader::ReadString(std::string& out) {
             continue;
         }
         auto readHex4 = [&](size_t at, uint32_t& v) {
-            if (at + 4 > n) return false;
-            v = 0;
-            for (size_t i = 0; i < 4; ++i) {
-                const int h = HexValue(src_[at + i]);
-                if (h < 0) return false;
-                v = (v << 4) | static_cast<uint32_t>(h);
-            }
-            return true;
+            return at <= n && detail::ReadHex4(src_.data() + at, src_.data() + n, v);
         };
         uint32_t unit = 0;
         if (!readHex4(pos_ + 2, unit)) {

@@ -26,30 +26,8 @@ bool IsBlank(std::string_view text) {
     return true;
 }
 
-std::string Printable(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 0x20 && u < 0x7F) return std::string("'") + c + "'";
-    static const char* hex = "0123456789abcdef";
-    return std::string("byte 0x") + hex[u >> 4] + hex[u & 15];
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool ReadHex4(const char* at, const char* end, uint32_t& v) {
-    if (end - at < 4) return false;
-    v = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int h = HexValue(at[i]);
-        if (h < 0) return false;
-        v = (v << 4) | static_cast<uint32_t>(h);
-    }
-    return true;
-}
+using engine::json::detail::Printable;
+using engine::json::detail::ReadHex4;
 
 // The exact powers of ten of a float (5^10 < 2^24).
 constexpr float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
@@ -285,21 +263,10 @@ void ModelParser::Escape(std::string& out) {
         Fail(p_, "unterminated string");
     }
     const char e = p_[1];
-    char plain = 0;
-    switch (e) {
-        case '"': plain = '"'; break;
-        case '\\': plain = '\\'; break;
-        case '/': plain = '/'; break;
-        case 'b': plain = '\b'; break;
-        case 'f': plain = '\f'; break;
-        case 'n': plain = '\n'; break;
-        case 'r': plain = '\r'; break;
-        case 't': plain = '\t'; break;
-        case '\'': plain = '\''; break;
-        case 'u': break;
-        default:
-            ++p_;
-            Fail(p_, "invalid escape '\\" + std::string(1, e) + "' in a string");
+    const char plain = e == '\'' ? '\'' : engine::json::detail::SimpleEscape(e);
+    if (plain == 0 && e != 'u') {
+        ++p_;
+        Fail(p_, "invalid escape '\\" + std::string(1, e) + "' in a string");
     }
     if (plain != 0) {
         out += plain;
