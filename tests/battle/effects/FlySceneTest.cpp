@@ -14,6 +14,7 @@
 #include "engine/render/Animator.h"
 #include "home/board/HomeController.h"
 #include "tests/home/controller/HomeSceneTest.h"
+#include "tests/support/KeyTap.h"
 
 namespace {
 
@@ -44,12 +45,7 @@ protected:
         Frames(1);
     }
     void Press(KeyCode k) {
-        input.BeginFrame();
-        input.SetKey(k, true);
-        Step();
-        input.BeginFrame();
-        input.SetKey(k, false);
-        Step();
+        testing_support::TapKey(input, k, [this] { Step(); });
     }
 };
 

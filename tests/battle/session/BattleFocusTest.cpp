@@ -15,6 +15,7 @@
 #include "data/events/CurrencyController.h"
 #include "meta/offers/RevivalDialog.h"
 #include "tests/battle/session/BattleSceneTest.h"
+#include "tests/support/KeyTap.h"
 #include "ui/focus/FocusItem.h"
 #include "ui/focus/FocusManager.h"
 
@@ -35,12 +36,7 @@ protected:
         Seconds(0.5);
     }
     void Key(KeyCode k) {
-        input.BeginFrame();
-        input.SetKey(k, true);
-        Step();
-        input.BeginFrame();
-        input.SetKey(k, false);
-        Step();
+        testing_support::TapKey(input, k, [this] { Step(); });
         Seconds(0.4);  // past the OK key's repeat delay
     }
     static std::string Focused() {

@@ -15,6 +15,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "tests/home/controller/HomeSceneTest.h"
+#include "tests/support/KeyTap.h"
 #include "tests/support/LogCapture.h"
 #include "ui/effects/MeshEffects.h"
 #include "ui/effects/QuadMask.h"
@@ -72,12 +73,7 @@ protected:
         return names;
     }
     void Key(engine::KeyCode k) {
-        input.BeginFrame();
-        input.SetKey(k, true);
-        Step();
-        input.BeginFrame();
-        input.SetKey(k, false);
-        Step();
+        testing_support::TapKey(input, k, [this] { Step(); });
     }
 };
 

@@ -18,6 +18,7 @@
 #include "home/boosts/OfflineEarning.h"
 #include "ui/framework/ModMenu.h"
 #include "tests/home/controller/HomeSceneTest.h"
+#include "tests/support/KeyTap.h"
 #include "ui/focus/FocusItem.h"
 #include "ui/focus/FocusManager.h"
 
@@ -37,12 +38,7 @@ protected:
         Seconds(0.5);
     }
     void Key(KeyCode k) {
-        input.BeginFrame();
-        input.SetKey(k, true);
-        Step();
-        input.BeginFrame();
-        input.SetKey(k, false);
-        Step();
+        testing_support::TapKey(input, k, [this] { Step(); });
         Seconds(0.4);  // past the OK key's repeat delay
     }
     static std::string Focused() {

@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIModule.h"
+#include "tests/support/KeyTap.h"
 #include "tests/support/TestWorld.h"
 #include "ui/UiTypes.h"
 #include "ui/focus/FocusItem.h"
@@ -59,12 +60,7 @@ protected:
     }
     static int Clicks(engine::Component* c) { return c->GetComponent<ClickCounter>()->clicks; }
     void Key(KeyCode k) {
-        input.BeginFrame();
-        input.SetKey(k, true);
-        Step();
-        input.BeginFrame();
-        input.SetKey(k, false);
-        Step();
+        testing_support::TapKey(input, k, [this] { Step(); });
     }
     std::string Focused() const {
         FocusItem* i = manager->CurrentFocusItem.get();
