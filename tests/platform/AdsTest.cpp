@@ -28,6 +28,7 @@
 #include "platform/native/DesktopAdsView.h"
 #include "tests/home/controller/HomeSceneTest.h"
 #include "tests/platform/PlatformTestSupport.h"
+#include "tests/support/KeyTap.h"
 
 namespace {
 
@@ -166,14 +167,7 @@ protected:
         PointerAt(c, true);
         PointerAt(c, false);
     }
-    void BackKey() {
-        input.BeginFrame();
-        input.SetKey(engine::KeyCode::Escape, true);
-        Step();
-        input.BeginFrame();
-        input.SetKey(engine::KeyCode::Escape, false);
-        Step();
-    }
+    void BackKey() { testing_support::TapKey(input, engine::KeyCode::Escape, [this] { Step(); }); }
     static SpeedX2Dialog* OpenSpeedDialog() {
         SpeedX2Dialog* found = nullptr;
         engine::World::Current()->ForEachObject([&found](engine::GameObject* go) {
