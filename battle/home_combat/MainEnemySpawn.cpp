@@ -1,6 +1,7 @@
 #include "battle/home_combat/MainEnemySpawn.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/enemies/EnemyLinks.h"
 #include "battle/enemies/EnemyMovePaths.h"
@@ -101,6 +102,9 @@ void MainEnemySpawn::Start() {
     if (!_coinTemplate) engine::Log::Error(kLog, "no template \"{}\": kills fly no coins", kCoinTemplate);
     _effectTemplate = engine::Resources::Load<engine::Template>(kEffectTemplate);
     if (!_effectTemplate) engine::Log::Error(kLog, "no template \"{}\": coin flights end without effect", kEffectTemplate);
+    _kindWarmed.assign(_enemyList.size(), 0);
+    _warming.clear();
+    _warming.reserve(_enemyList.size());
     _started = true;
     _gatePassed = false;
     _wait.Stop();
@@ -135,6 +139,55 @@ void MainEnemySpawn::Update() {
     for (PathRun& run : _paths)
         if (run.active && run.wait.Due()) FlyPathPass(run);
     ReturnEffects();
+    WarmKinds();
+}
+
+int MainEnemySpawn::KindNeed(size_t row) const {
+    const GameClient::BaseEnemyData& d = _enemyList[row];
+    const float speed = std::max(d.movespeed, 0.1f);
+    const float cd = std::max(SpawnCd(), 0.1f);
+    DestroyWall* wall = DestroyWall::Ins();
+    const float startY = transform()->position().y;
+    const float wallY = wall ? wall->transform()->position().y : startY - 20.0f;
+    EnemyMovePaths* paths = EnemyMovePaths::Ins();
+    int perGroup = 1;
+    float groupSeconds = std::max(startY - wallY, 0.0f) / speed;
+    if (d.inPath >= 1) {
+        const EnemyPaths* group = paths ? paths->GetEnemyMovePath(d.inPath) : nullptr;
+        if (!group) return 0;
+        int flown = 0;
+        float longest = 0;
+        for (const std::string& name : group->enemyPath) {
+            const engine::Path* path = EnemyMovePaths::FindPath(name);
+            if (!path || path->points().empty()) continue;
+            ++flown;
+            longest = std::max(longest, path->length());
+        }
+        const float flight = longest / speed;
+        const int passesAlive = std::min(kPathPasses, static_cast<int>(std::ceil(flight / kPathPassSeconds)) + 1);
+        perGroup = flown * passesAlive;
+        groupSeconds = static_cast<float>(kPathPasses) * kPathPassSeconds + flight;
+    } else if (d.inTroop >= 1) {
+        const std::vector<Vector3>* points = paths ? paths->GetTroop(d.inTroop) : nullptr;
+        if (!points) return 0;
+        perGroup = static_cast<int>(points->size());
+        float top = wallY;
+        for (const Vector3& p : *points) top = std::max(top, p.y);
+        groupSeconds = (top - wallY) / speed;
+    }
+    const int groups = static_cast<int>(std::ceil(groupSeconds / cd)) + 1;
+    return std::clamp(perGroup * groups, 0, kMaxWarmPerKind);
+}
+
+void MainEnemySpawn::WarmKinds() {
+    if (_warming.empty()) return;
+    EnemyPool* pool = EnemyPool::Ins();
+    if (!pool) {
+        _warming.clear();
+        return;
+    }
+    KindWarm& w = _warming.back();
+    if (pool->Prewarm(_templates[w.row], w.need, kWarmPerFrame) < kWarmPerFrame) _warming.pop_back();
 }
 
 void MainEnemySpawn::SpawnGroup() {
@@ -156,6 +209,10 @@ void MainEnemySpawn::SpawnGroup() {
         row = static_cast<size_t>(it - _enemyList.begin());
     }
     if (!_templates[row]) return;  // logged at start
+    if (!_kindWarmed[row]) {
+        _kindWarmed[row] = 1;
+        if (const int need = KindNeed(row); need > 0) _warming.push_back({row, need});
+    }
     const GameClient::BaseEnemyData& d = _enemyList[row];
     if (d.inPath >= 1) {
         StartPath(row);

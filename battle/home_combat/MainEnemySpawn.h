@@ -16,6 +16,10 @@
 // coin pool stand at the world origin, unrotated, at unit scale. Rows without template, path group,
 // troop or path are logged and skipped. Main thread only; the kill and wall calls come from contact
 // callbacks.
+//
+// The first group of a kind also starts filling the enemy pool, a few instances a frame, with as
+// many of that kind as can be on screen at once (every group that can still be flying when the
+// next ones come), so that the pool does not grow during play.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -108,7 +112,16 @@ private:
         double due = 0;  // real time
     };
 
+    struct KindWarm {
+        size_t row = 0;
+        int need = 0;
+    };
+
     void SpawnGroup();
+    // How many of row's enemies can be alive at once: its group size times the groups that can
+    // overlap (an unhurt enemy falls from where it starts to the wall, a path flies its length).
+    int KindNeed(size_t row) const;
+    void WarmKinds();
     Enemy* SpawnOne(size_t row, engine::Vector3 position, engine::Quaternion rotation);
     void SpawnTroop(size_t row);
     void StartPath(size_t row);
@@ -124,6 +137,8 @@ private:
     std::shared_ptr<engine::Template> _coinTemplate;
     std::shared_ptr<engine::Template> _effectTemplate;
     std::vector<PathRun> _paths;
+    std::vector<char> _kindWarmed;  // one per _enemyList row
+    std::vector<KindWarm> _warming;
     std::vector<CoinFlight> _flights;
     std::vector<EffectReturn> _effects;
     engine::Tween _coinPop;
@@ -135,6 +150,8 @@ private:
     bool _gatePassed = false;
     uint32_t _serial = 0;
     int _groups = 0;
+    static constexpr int kWarmPerFrame = 2;
+    static constexpr int kMaxWarmPerKind = 64;
 };
 
 }  // namespace Game

@@ -4,15 +4,17 @@
 #include <vector>
 
 namespace engine {
+namespace detail {
+constinit ObjectSlotView g_objectSlots{};
+}  // namespace detail
+
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-// Slot 0 stays empty so that a zero id means none.
+using Slot = detail::ObjectSlot;
+// Slot 0 stays empty so that a zero id means none. Never destroyed: objects outliving static
+// destruction still resolve.
 std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);
-    return slots;
+    static auto* slots = new std::vector<Slot>(1);
+    return *slots;
 }
 std::vector<uint32_t>& FreeSlots() {
     static std::vector<uint32_t> free;
@@ -31,6 +33,7 @@ Object::Object() : instanceId_(g_nextInstanceId++) {
     } else {
         index = static_cast<uint32_t>(slots.size());
         slots.push_back({});
+        detail::g_objectSlots = {slots.data(), static_cast<uint32_t>(slots.size())};
     }
     slots[index].object = this;
     id_ = {index, slots[index].generation};
@@ -47,14 +50,6 @@ void Object::MarkDestroyed() {
     s.object = nullptr;
     ++s.generation;
     FreeSlots().push_back(id_.slot);
-}
-
-Object* Object::Resolve(ObjectId id) {
-    if (id.slot == 0) return nullptr;
-    auto& slots = Slots();
-    if (id.slot >= slots.size()) return nullptr;
-    const Slot& s = slots[id.slot];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 }  // namespace engine

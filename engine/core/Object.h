@@ -28,7 +28,7 @@ public:
     // False from the moment Destroy was called on this object (or an ancestor).
     bool IsAlive() const { return !destroyed_; }
 
-    // Resolves an id to a live object, or null.
+    // Resolves an id to a live object, or null. Inline: the frame resolves hundreds of refs.
     static Object* Resolve(ObjectId id);
 
 protected:
@@ -43,6 +43,27 @@ private:
     int instanceId_;
     bool destroyed_ = false;
 };
+
+namespace detail {
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+// The slot table as Resolve reads it; Object.cpp owns and grows the storage. Constant-initialised,
+// so an object made during static initialisation finds it in place.
+struct ObjectSlotView {
+    ObjectSlot* data = nullptr;
+    uint32_t size = 0;
+};
+extern constinit ObjectSlotView g_objectSlots;
+}  // namespace detail
+
+inline Object* Object::Resolve(ObjectId id) {
+    const detail::ObjectSlotView& t = detail::g_objectSlots;
+    if (id.slot == 0 || id.slot >= t.size) return nullptr;
+    const detail::ObjectSlot& s = t.data[id.slot];
+    return s.generation == id.generation ? s.object : nullptr;
+}
 
 // Weak reference to an Object of type T. Copyable, cheap, never dangling.
 template <class T>

@@ -110,7 +110,13 @@ void Transform::SetUp(Vector3 dir) {
 }
 
 void Transform::Translate(Vector3 d, Space space) {
-    SetPosition(position() + (space == Space::Self ? TransformDirection(d) : d));
+    const Vector3 delta = space == Space::Self ? TransformDirection(d) : d;
+    // A root's local position is its world position: no matrix is built just to be read back.
+    if (!parent_) {
+        SetLocalPosition(localPosition_ + delta);
+        return;
+    }
+    SetPosition(position() + delta);
 }
 
 void Transform::Rotate(Vector3 euler, Space space) {

@@ -306,6 +306,8 @@ bool PrefStore::SetString(std::string_view key, std::string_view value) {
         values_.emplace(std::string(key), std::string(value));
         dirty_ = true;
     } else if (it->second != value) {
+        // Values that grow (counters, enciphered records) get room to grow again without a new buffer.
+        if (value.size() > it->second.capacity()) it->second.reserve(value.size() + value.size() / 4 + 32);
         it->second.assign(value);
         dirty_ = true;
     }

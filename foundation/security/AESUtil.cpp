@@ -93,7 +93,10 @@ std::optional<Bytes> AESUtil::DecryptRaw(std::span<const uint8_t> cipher, std::s
 bool AESUtil::EncryptInto(std::string_view data, std::string_view key, std::string_view iv, Bytes& block,
                           std::string& base64, std::string* error) {
     if (!data.empty() && data.back() == 0) return Fail(error, "data ending in a zero byte would lose it to the zero padding");
-    block.assign((data.size() + kBlock - 1) / kBlock * kBlock, 0);
+    const size_t padded = (data.size() + kBlock - 1) / kBlock * kBlock;
+    // The caller's buffers are reused between saves: leave room for a record that grows a little.
+    if (padded > block.capacity()) block.reserve(padded + padded / 4 + 4 * kBlock);
+    block.assign(padded, 0);
     if (!data.empty()) std::memcpy(block.data(), data.data(), data.size());
     if (!Cbc(true, key, iv, block.data(), block.size(), block.data(), error)) return false;
     Base64::EncodeInto(block, base64);

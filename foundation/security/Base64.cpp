@@ -11,7 +11,9 @@ std::string Base64::Encode(std::span<const uint8_t> bytes) {
 }
 
 void Base64::EncodeInto(std::span<const uint8_t> bytes, std::string& out) {
-    out.resize(BASE64_ENCODE_RAW_LENGTH(bytes.size()));
+    const size_t length = BASE64_ENCODE_RAW_LENGTH(bytes.size());
+    if (length > out.capacity()) out.reserve(length + length / 4 + 64);
+    out.resize(length);
     if (!bytes.empty()) base64_encode_raw(out.data(), bytes.size(), bytes.data());
 }
 
