@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/Resources.h"
 #include "engine/core/Transform.h"
 #include "data/tables/RankData.h"
 #include "tests/battle/home_combat/HomeCombatTestSupport.h"
@@ -39,6 +43,39 @@ TEST_F(HomeCombatTest, SixtySecondsWithThreeCombatPlanes) {
     EXPECT_EQ(enemyPool->spawnedCount(), 0u);
     EXPECT_EQ(coinPool->spawnedCount(), 0u);
     EXPECT_EQ(itemPool->spawnedCount(), 0u);
+}
+
+// Unarmed planes kill nothing, so every enemy falls all the way to the wall: as many of a kind are
+// alive at once as the game can ever have. The pool is filled for that when a kind first comes and
+// never grows afterwards, at both group cadences.
+TEST_F(HomeCombatTest, EachKindIsPooledOnceForAllThatCanBeOnScreen) {
+    for (const int level : {5, 6}) {
+        SCOPED_TRACE(level);
+        rank->SetRankLevel(level);
+        ASSERT_NE(Put(3, 10), nullptr);
+        std::map<const engine::Template*, std::pair<int, int>> firstSeen;  // frame, held count after the warm
+        int grew = 0;
+        size_t mostOut = 0;
+        for (int frame = 0; frame < 120 * 60; ++frame) {
+            Frames(1);
+            mostOut = std::max(mostOut, enemyPool->spawnedCount());
+            for (const GameClient::BaseEnemyData& row : spawner->_enemyList) {
+                auto tpl = engine::Resources::Load<engine::Template>(row.Prefab);
+                const int held = tpl ? enemyPool->HeldCount(tpl.get()) : 0;
+                if (held == 0) continue;
+                auto [it, fresh] = firstSeen.try_emplace(tpl.get(), frame, 0);
+                // Two instances a frame: the warm is over well within a second.
+                if (frame - it->second.first == 60) it->second.second = held;
+                if (frame - it->second.first > 60 && held != it->second.second) ++grew;
+                (void)fresh;
+            }
+        }
+        EXPECT_FALSE(firstSeen.empty());
+        EXPECT_EQ(grew, 0) << "the enemy pool grew after a kind's first group";
+        EXPECT_GE(mostOut, 3u) << "enemies do overlap on screen";
+        engine::Destroy(Place(10)->GetPlane()->gameObject());
+        Frames(1);
+    }
 }
 
 // No group before a combat place holds a plane; then groups keep coming when the planes leave.
