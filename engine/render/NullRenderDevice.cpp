@@ -33,6 +33,9 @@ void NullRenderDevice::OnBeginFrame(Color clear) {
 }
 
 void NullRenderDevice::OnDrawGeometry(const Texture* texture, const Vertex* vertices, int nv, const int* indices, int ni) {
+    calls_.push_back({texture, nv, ni, ClipRect(), Rect{}, static_cast<int>(vertices_.size()),
+                      static_cast<int>(indices_.size())});
+    if (!keepGeometry_) return;
     float minX = vertices[0].position.x, maxX = minX;
     float minY = vertices[0].position.y, maxY = minY;
     for (int i = 1; i < nv; ++i) {
@@ -41,12 +44,9 @@ void NullRenderDevice::OnDrawGeometry(const Texture* texture, const Vertex* vert
         minY = std::min(minY, vertices[i].position.y);
         maxY = std::max(maxY, vertices[i].position.y);
     }
-    calls_.push_back({texture, nv, ni, ClipRect(), Rect::MinMax(minX, minY, maxX, maxY), static_cast<int>(vertices_.size()),
-                      static_cast<int>(indices_.size())});
-    if (keepGeometry_) {
-        vertices_.insert(vertices_.end(), vertices, vertices + nv);
-        indices_.insert(indices_.end(), indices, indices + ni);
-    }
+    calls_.back().bounds = Rect::MinMax(minX, minY, maxX, maxY);
+    vertices_.insert(vertices_.end(), vertices, vertices + nv);
+    indices_.insert(indices_.end(), indices, indices + ni);
 }
 
 TexturePtr NullRenderDevice::OnCreateTexture(int width, int height, const uint8_t*, FilterMode filter) {

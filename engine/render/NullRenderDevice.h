@@ -14,7 +14,7 @@ public:
         int vertexCount;
         int indexCount;
         std::optional<Rect> clip;
-        Rect bounds;  // of the call's vertex positions
+        Rect bounds;  // of the call's vertex positions, while geometry is kept (else empty)
         int firstVertex = 0, firstIndex = 0;  // into Vertices() / Indices() when geometry is kept
     };
 
@@ -26,7 +26,8 @@ public:
     bool ReadPixels(std::vector<uint32_t>& rgba, int& width, int& height) override;
 
     const std::vector<DrawCall>& Calls() const { return calls_; }
-    // Keeps every call's vertices and indices of the frame too (off by default: it copies them).
+    // Keeps every call's vertices and indices of the frame too, and each call's bounds (off by
+    // default: it copies them, and a headless run has no use for either).
     void SetKeepGeometry(bool keep) { keepGeometry_ = keep; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<int>& Indices() const { return indices_; }

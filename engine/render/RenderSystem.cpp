@@ -11,6 +11,7 @@
 #include "engine/render/SortingLayer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 namespace engine {
@@ -27,6 +28,7 @@ RenderSystem::RenderSystem() {
     perCamera_.resize(4);
     overlayCameras_.reserve(4);
     for (auto& v : perCamera_) v.reserve(1024);
+    simulated_.reserve(64);
     renderers_.reserve(1024);
     visibilityChanges_.reserve(64);
     scratchIds_.reserve(16);
@@ -183,18 +185,34 @@ void RenderSystem::Simulate() {
     const float dt = Time::deltaTime();
     const float udt = Time::unscaledDeltaTime();
     // Simulation may deactivate objects (and so unlist renderers): take the list first.
-    auto& snapshot = perCamera_[0];
-    snapshot.clear();
+    simulated_.clear();
     for (Renderer* r : renderers_)
-        if (r->wantsSimulation_) snapshot.push_back(r);
-    for (Renderer* r : snapshot)
+        if (r->wantsSimulation_) simulated_.push_back(r);
+    for (Renderer* r : simulated_)
         if (r->slot_ >= 0 && r->IsAlive()) r->Simulate(dt, udt);
 }
+
+namespace {
+
+// Floats to unsigned integers of the same order (negative below positive, -0 as +0), so that a sort
+// key compares as integers.
+uint32_t OrderedBits(float f) {
+    const auto u = std::bit_cast<uint32_t>(f + 0.0f);
+    return (u & 0x80000000u) != 0 ? ~u : (u | 0x80000000u);
+}
+
+uint64_t OrderKey(int layerValue, int sortingOrder) {
+    return (uint64_t{static_cast<uint32_t>(layerValue) ^ 0x80000000u} << 32) |
+           (static_cast<uint32_t>(sortingOrder) ^ 0x80000000u);
+}
+
+}  // namespace
 
 void RenderSystem::Cull() {
     SortCameras();
     if (perCamera_.size() < cameras_.size()) perCamera_.resize(cameras_.size());
     for (Renderer* r : renderers_) r->seen_ = false;
+    const uint32_t layers = SortingLayer::generation();
     int visibleTotal = 0;
     for (std::size_t ci = 0; ci < cameras_.size(); ++ci) {
         Camera* cam = cameras_[ci];
@@ -213,9 +231,13 @@ void RenderSystem::Cull() {
             const Vector3 mx = b.max();
             if (mx.x < view.xMin() || mn.x > view.xMax() || mx.y < view.yMin() || mn.y > view.yMax()) continue;
             r->seen_ = true;
-            r->layerValue_ = SortingLayer::GetLayerValueFromID(r->sortingLayerID_);
-            r->depth_ = toCamera.MultiplyPoint(r->transform()->position()).z;
-            list.push_back(r);
+            if (r->layerGeneration_ != layers) {
+                r->layerValue_ = SortingLayer::GetLayerValueFromID(r->sortingLayerID_);
+                r->layerGeneration_ = layers;
+            }
+            const float depth = toCamera.MultiplyPoint(r->transform()->position()).z;
+            // Farther first: the larger depth takes the smaller key.
+            list.push_back({OrderKey(r->layerValue_, r->sortingOrder_), ~OrderedBits(depth), r->sequence_, r});
             ++visibleTotal;
         }
     }
@@ -259,12 +281,11 @@ void RenderSystem::Flush(const Texture* texture) {
     batch_.Clear();
 }
 
-void RenderSystem::DrawCamera(Camera& camera, std::vector<Renderer*>& visible) {
-    std::sort(visible.begin(), visible.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->layerValue_ != b->layerValue_) return a->layerValue_ < b->layerValue_;
-        if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
-        if (a->depth_ != b->depth_) return a->depth_ > b->depth_;  // farther first
-        return a->sequence_ < b->sequence_;
+void RenderSystem::DrawCamera(Camera& camera, std::vector<DrawItem>& visible) {
+    std::sort(visible.begin(), visible.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.sequence < b.sequence;
     });
     const Rect p = camera.pixelRect();
     const float screenH = static_cast<float>(ScreenHeight());
@@ -273,7 +294,8 @@ void RenderSystem::DrawCamera(Camera& camera, std::vector<Renderer*>& visible) {
     const Matrix4x4 toDevice = camera.WorldToDeviceMatrix();
     const Texture* current = nullptr;
     bool any = false;
-    for (Renderer* r : visible) {
+    for (const DrawItem& item : visible) {
+        Renderer* r = item.renderer;
         // Listed at culling but disabled or destroyed since (by a visibility receiver).
         if (r->slot_ < 0 || !r->IsAlive()) continue;
         const Texture* tex = r->MainTexture();

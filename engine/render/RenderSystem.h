@@ -109,6 +109,15 @@ public:
     void RendererLost(Renderer* r);
 
 private:
+    // A renderer a camera sees, with its sort key taken at culling: sorting layer value and order in
+    // layer (each biased to compare unsigned), the depth in an order-preserving integer form
+    // (farther first), then age.
+    struct DrawItem {
+        uint64_t order;
+        uint32_t depth;
+        uint64_t sequence;
+        Renderer* renderer;
+    };
     struct Overlay {
         int id;
         int sortOrder;
@@ -118,7 +127,7 @@ private:
     void Simulate();
     void Cull();
     void SendVisibility();
-    void DrawCamera(Camera& camera, std::vector<Renderer*>& visible);
+    void DrawCamera(Camera& camera, std::vector<DrawItem>& visible);
     // The overlay cameras' indices in cameras_, by overlay order then depth.
     void ListOverlayCameras();
     void DrawOverlayCamera(std::size_t index, const Camera* expected);
@@ -140,7 +149,8 @@ private:
     mutable std::vector<Camera*> cameras_;
     mutable bool camerasDirty_ = false;
     std::vector<Animator*> animators_;
-    std::vector<std::vector<Renderer*>> perCamera_;  // visible lists, reused
+    std::vector<std::vector<DrawItem>> perCamera_;  // visible lists, reused
+    std::vector<Renderer*> simulated_;               // this frame's, reused
     std::vector<std::pair<std::size_t, const Camera*>> overlayCameras_;  // this frame's, reused
     std::vector<std::pair<ObjectId, bool>> visibilityChanges_;
     std::vector<ObjectId> scratchIds_;

@@ -18,9 +18,11 @@ void Renderer::SetSortingLayerName(std::string name) {
     if (id < 0) {
         Log::Warning("render", "unknown sorting layer \"{}\"; using Default", name);
         sortingLayerID_ = 0;
+        layerGeneration_ = 0;
         return;
     }
     sortingLayerID_ = id;
+    layerGeneration_ = 0;
 }
 
 double Renderer::sortKey() const {
@@ -34,6 +36,7 @@ void Renderer::SetSortingLayerID(int id) {
         id = 0;
     }
     sortingLayerID_ = id;
+    layerGeneration_ = 0;
 }
 
 void Renderer::EnabledChanged(bool nowLive) {

@@ -74,9 +74,9 @@ private:
     bool visible_ = false;
     bool seen_ = false;  // this frame, by some camera
     bool wantsSimulation_ = false;
-    // Per-frame cache of the sort key.
+    // The sorting layer's value, as of SortingLayer's generation `layerGeneration_` (0: not read).
     int layerValue_ = 0;
-    float depth_ = 0;
+    uint32_t layerGeneration_ = 0;
 };
 
 }  // namespace engine

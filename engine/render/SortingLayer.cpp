@@ -9,6 +9,7 @@ struct Registry {
     std::vector<std::string> names;  // by id
     std::vector<int> values;         // by id; position in the order
     std::vector<int> order;          // ids in draw order
+    uint32_t generation = 0;
 
     Registry() { Reset(); }
     void Reset() {
@@ -24,6 +25,7 @@ struct Registry {
         return -1;
     }
     void Apply(const std::vector<std::string>& list) {
+        ++generation;
         order.clear();
         std::fill(values.begin(), values.end(), 0);
         auto add = [&](std::string_view n) {
@@ -70,5 +72,7 @@ std::vector<std::string> SortingLayer::layers() {
 }
 
 void SortingLayer::ResetToDefaults() { Get().Reset(); }
+
+uint32_t SortingLayer::generation() { return Get().generation; }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // start-up with SetLayers. A layer's id stays the same for the process whatever the order; its
 // value (position in the order) is what sorting compares.
 // Main thread only; change the list between frames, not during drawing.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     static void SetLayers(const std::vector<std::string>& namesInOrder);
     static std::vector<std::string> layers();
     static void ResetToDefaults();
+    // Moves whenever the order is set again (layer values may have changed), for those that keep a
+    // layer's value between frames.
+    static uint32_t generation();
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 
+#include <cstring>
+
 namespace engine {
 
 SpriteRenderer::SpriteRenderer() = default;
@@ -15,41 +17,42 @@ Rect SpriteRenderer::LocalRect() const {
 }
 
 void SpriteRenderer::RefreshWorld() const {
-    Transform* t = transform();
-    const LookKey look{sprite_.get(), color_, size_, drawMode_, flipX_, flipY_};
-    const bool sameLook = worldValid_ && look == look_;
-    if (sameLook && t->changeCount() == worldChange_) return;
+    const Transform* t = transform();
+    if (!lookChanged_ && t == worldTransform_ && t->changeCount() == worldChange_) return;
     // Read the matrix first: it re-arms the change count for the next move.
     const Matrix4x4& world = t->localToWorldMatrix();
+    worldTransform_ = t;
     worldChange_ = t->changeCount();
-    if (!sameLook) {
-        look_ = look;
-        worldValid_ = true;
+    deviceValid_ = false;
+    if (lookChanged_) {
+        lookChanged_ = false;
         boundsRect_ = LocalRect();
         if (flipX_) boundsRect_.x = -boundsRect_.xMax();
         if (flipY_) boundsRect_.y = -boundsRect_.yMax();
-        worldMesh_.Clear();
+        localMesh_.Clear();
         if (sprite_) {
             const Rect local = LocalRect();
             switch (drawMode_) {
-                case SpriteDrawMode::Simple: MeshBuilder::AddSimple(worldMesh_, local, sprite_->frame(), color_); break;
+                case SpriteDrawMode::Simple: MeshBuilder::AddSimple(localMesh_, local, sprite_->frame(), color_); break;
                 case SpriteDrawMode::Sliced:
-                    MeshBuilder::AddSliced(worldMesh_, local, sprite_->frame(), color_, sprite_->pixelsPerUnit());
+                    MeshBuilder::AddSliced(localMesh_, local, sprite_->frame(), color_, sprite_->pixelsPerUnit());
                     break;
                 case SpriteDrawMode::Tiled:
-                    MeshBuilder::AddTiled(worldMesh_, local, sprite_->frame(), color_, sprite_->pixelsPerUnit());
+                    MeshBuilder::AddTiled(localMesh_, local, sprite_->frame(), color_, sprite_->pixelsPerUnit());
                     break;
             }
             const float fx = flipX_ ? -1.0f : 1.0f;
             const float fy = flipY_ ? -1.0f : 1.0f;
-            for (Vertex& v : worldMesh_.vertices) v.position = {v.position.x * fx, v.position.y * fy};
+            for (Vertex& v : localMesh_.vertices) v.position = {v.position.x * fx, v.position.y * fy};
         }
-        worldPositions_.resize(worldMesh_.vertices.size());
+        worldPositions_.resize(localMesh_.vertices.size());
+        // Colour and uv as built; the positions are mapped when drawn.
+        deviceVertices_ = localMesh_.vertices;
     }
 
-    const size_t n = worldMesh_.vertices.size();
+    const size_t n = localMesh_.vertices.size();
     for (size_t i = 0; i < n; ++i) {
-        const Vector2 p = worldMesh_.vertices[i].position;
+        const Vector2 p = localMesh_.vertices[i].position;
         worldPositions_[i] = world.MultiplyPoint({p.x, p.y, 0});
     }
     // An unflipped simple quad's corners are the bounds' corners, the same numbers: reuse them
@@ -76,19 +79,23 @@ Bounds SpriteRenderer::ComputeBounds() const {
 void SpriteRenderer::AppendGeometry(MeshData& out, const Matrix4x4& worldToDevice) {
     if (!sprite_) return;
     RefreshWorld();
-    const size_t base = out.vertices.size(), n = worldMesh_.vertices.size();
-    out.vertices.resize(base + n);
-    Vertex* dst = out.vertices.data() + base;
-    for (size_t i = 0; i < n; ++i) {
-        dst[i] = worldMesh_.vertices[i];
-        const Vector3 p = worldToDevice.MultiplyPoint(worldPositions_[i]);
-        dst[i].position = {p.x, p.y};
+    const size_t n = deviceVertices_.size();
+    // The same bits give the same products: a camera that did not move maps nothing again.
+    if (!deviceValid_ || std::memcmp(deviceMatrix_.m, worldToDevice.m, sizeof deviceMatrix_.m) != 0) {
+        for (size_t i = 0; i < n; ++i) {
+            const Vector3 p = worldToDevice.MultiplyPoint(worldPositions_[i]);
+            deviceVertices_[i].position = {p.x, p.y};
+        }
+        deviceMatrix_ = worldToDevice;
+        deviceValid_ = true;
     }
-    const size_t ibase = out.indices.size(), ni = worldMesh_.indices.size();
-    out.indices.resize(ibase + ni);
-    int* idx = out.indices.data() + ibase;
-    const int offset = static_cast<int>(base);
-    for (size_t i = 0; i < ni; ++i) idx[i] = offset + worldMesh_.indices[i];
+    // Appended by copy: growing by resize would first fill the new room with default vertices.
+    const int offset = static_cast<int>(out.vertices.size());
+    out.vertices.insert(out.vertices.end(), deviceVertices_.begin(), deviceVertices_.end());
+    const size_t ibase = out.indices.size();
+    out.indices.insert(out.indices.end(), localMesh_.indices.begin(), localMesh_.indices.end());
+    if (offset != 0)
+        for (size_t i = ibase, ni = out.indices.size(); i < ni; ++i) out.indices[i] += offset;
 }
 
 }  // namespace engine

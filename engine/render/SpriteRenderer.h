@@ -26,18 +26,36 @@ public:
     SpriteRenderer();
 
     SpritePtr sprite() const { return sprite_; }
-    void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
+    void SetSprite(SpritePtr s) {
+        if (s.get() != sprite_.get()) lookChanged_ = true;
+        sprite_ = std::move(s);
+    }
     Color color() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    void SetColor(Color c) {
+        if (!(c == color_)) lookChanged_ = true;
+        color_ = c;
+    }
     bool flipX() const { return flipX_; }
-    void SetFlipX(bool v) { flipX_ = v; }
+    void SetFlipX(bool v) {
+        if (v != flipX_) lookChanged_ = true;
+        flipX_ = v;
+    }
     bool flipY() const { return flipY_; }
-    void SetFlipY(bool v) { flipY_ = v; }
+    void SetFlipY(bool v) {
+        if (v != flipY_) lookChanged_ = true;
+        flipY_ = v;
+    }
     SpriteDrawMode drawMode() const { return drawMode_; }
-    void SetDrawMode(SpriteDrawMode m) { drawMode_ = m; }
+    void SetDrawMode(SpriteDrawMode m) {
+        if (m != drawMode_) lookChanged_ = true;
+        drawMode_ = m;
+    }
     // The drawn size in world units for Sliced and Tiled (Simple uses the sprite's own size).
     Vector2 size() const { return size_; }
-    void SetSize(Vector2 s) { size_ = s; }
+    void SetSize(Vector2 s) {
+        if (!(s == size_)) lookChanged_ = true;
+        size_ = s;
+    }
 
     // The local rectangle it covers (world units, around the pivot), before flips and the transform.
     Rect LocalRect() const;
@@ -48,32 +66,28 @@ public:
     void AppendGeometry(MeshData& out, const Matrix4x4& worldToDevice) override;
 
     // AnimatedGraphic
-    void SetAnimatedSprite(const SpritePtr& s) override { sprite_ = s; }
+    void SetAnimatedSprite(const SpritePtr& s) override { SetSprite(s); }
     Color animatedColor() const override { return color_; }
-    void SetAnimatedColor(Color c) override { color_ = c; }
+    void SetAnimatedColor(Color c) override { SetColor(c); }
 
 private:
-    // What the mesh was built from; it is rebuilt when any of it differs.
-    struct LookKey {
-        const Sprite* sprite = nullptr;
-        Color color;
-        Vector2 size;
-        SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-        bool flipX = false;
-        bool flipY = false;
-        bool operator==(const LookKey&) const = default;
-    };
-    // The mesh (local positions, uv and colour) is rebuilt only when what it draws changed; the world
-    // positions and bounds when the object (or a parent) moved, which for bullets is every frame.
+    // The mesh (local positions, uv and colour) is rebuilt only when what it draws changed (the
+    // setters note a change: a colour set to the value it has changes nothing); the world positions
+    // and bounds when the object (or a parent) moved, which for bullets is every frame; the device
+    // vertices when either of those changed or the camera's matrix differs from the last one they
+    // were mapped by. Drawing a sprite that did not move is then a copy.
     void RefreshWorld() const;
 
-    mutable LookKey look_;
+    mutable bool lookChanged_ = true;
+    mutable bool deviceValid_ = false;
+    mutable const Transform* worldTransform_ = nullptr;  // what worldChange_ counts; null: never mapped
     mutable uint32_t worldChange_ = 0;
-    mutable bool worldValid_ = false;
     mutable Rect boundsRect_;  // the local rect with the flips applied
     mutable Bounds worldBounds_;
     mutable std::vector<Vector3> worldPositions_;
-    mutable MeshData worldMesh_;
+    mutable MeshData localMesh_;
+    mutable std::vector<Vertex> deviceVertices_;  // the mesh's vertices at deviceMatrix_ * world position
+    Matrix4x4 deviceMatrix_;  // the device vertices' camera matrix
     SpritePtr sprite_;
     Color color_ = Color::white();
     bool flipX_ = false;

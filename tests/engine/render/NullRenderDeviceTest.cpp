@@ -24,6 +24,7 @@ TEST(NullRenderDevice, RecordsTheFramesDrawCalls) {
     MeshData mesh;
     MeshBuilder::AddQuad(mesh, {10, 20, 30, 40}, {0, 0}, {1, 1}, Color::white());
     MeshBuilder::AddQuad(mesh, {100, 20, 30, 40}, {0, 0}, {1, 1}, Color::white());
+    device.SetKeepGeometry(true);  // the calls' bounds are read
     device.BeginFrame(Color::green());
     device.DrawMesh(tex.get(), mesh);
     device.SetClipRect(Rect{0, 0, 50, 50});

@@ -326,6 +326,7 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         ui().SetRenderDevice(&device);
+        device.SetKeepGeometry(true);  // the calls' bounds are read
         root = MakeCanvas(false);
     }
     void TearDown() override {
