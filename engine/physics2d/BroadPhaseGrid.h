@@ -4,7 +4,9 @@
 // covers; a pair is reported once, from the cell holding the lower-left corner of the pair's
 // intersection. Boxes covering too many cells go to a list tested against everything.
 // When the occupied cells span a small rectangle (the usual play field) cells are indexed densely;
-// otherwise they are hashed into buckets. Storage is reused: once warm a rebuild allocates nothing.
+// otherwise they are hashed into buckets. A few boxes (up to kSweepMaxItems) skip the grid: they are
+// sorted along the axis they spread most on and swept, which costs less than filing ~4 cells per box
+// and at worst tests every pair of a small set. Storage is reused: once warm a rebuild allocates nothing.
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -17,6 +19,8 @@ class BroadPhaseGrid {
 public:
     // Cells per box beyond which a box is tested against all others instead.
     static constexpr int kMaxCellsPerItem = 64;
+    // Up to this many boxes a step sorts and sweeps them instead of filing them in the grid.
+    static constexpr size_t kSweepMaxItems = 128;
 
     void SetCellSize(float size);
     float CellSize() const { return cellSize_; }
@@ -24,7 +28,9 @@ public:
     void Clear();
     // `id` is the caller's; it comes back in ForEachPair. Two boxes pair only when each one's
     // `category` bit is in the other's `mask` (masks must be symmetric, like a layer matrix).
-    void Add(uint32_t id, Vector2 min, Vector2 max, uint32_t category = 1, uint32_t mask = ~0u);
+    void Add(uint32_t id, Vector2 min, Vector2 max, uint32_t category = 1, uint32_t mask = ~0u) {
+        items_.push_back({min, max, id, category, mask, false});
+    }
     void Build();
 
     // Calls f(idA, idB) once for every pair of added boxes that overlap (closed boxes), in an order
@@ -32,6 +38,8 @@ public:
     template <class F> void ForEachPair(F&& f) const;
 
     size_t ItemCount() const { return items_.size(); }
+    // Whether the last Build chose the sweep (for tests and benches).
+    bool Swept() const { return swept_; }
 
 private:
     struct Item {
@@ -79,13 +87,42 @@ private:
     int32_t minCx_ = 0, minCy_ = 0, maxCx_ = 0, maxCy_ = 0;  // over the filed cells
     std::vector<Item> items_;
     std::vector<uint32_t> large_;      // items tested against all
-    std::vector<Entry> entries_;       // unsorted, as added
-    std::vector<Entry> byCategory_;    // entries_ grouped by category, the first pass of the sort
+    std::vector<Entry> entries_;       // grouped by category, unsorted by cell
     std::vector<Entry> sorted_;        // grouped by bucket, then by category
     std::vector<uint32_t> bucketStart_;  // bucketCount_ + 1 offsets into sorted_
+    bool swept_ = false;
+    bool sweepY_ = false;  // the sweep's axis: y, else x
+    // Sweep: the sortable lower edge, then the item's index; grid: the items in category order.
+    std::vector<uint64_t> sweepKeys_;
+    std::vector<Item> sweep_;  // the items ordered by their lower edge on the sweep's axis
+
+    void BuildGrid();
+    void BuildSweep();
+    template <bool kAlongY, class F> void Sweep(F& f) const;
 };
 
+template <bool kAlongY, class F> void BroadPhaseGrid::Sweep(F& f) const {
+    const size_t n = sweep_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Item& a = sweep_[i];
+        const float end = kAlongY ? a.max.y : a.max.x;
+        for (size_t j = i + 1; j < n; ++j) {
+            const Item& o = sweep_[j];
+            if ((kAlongY ? o.min.y : o.min.x) > end) break;  // sorted: every later one starts further on
+            if ((a.mask & o.category) && Overlap(a, o)) f(a.id, o.id);
+        }
+    }
+}
+
 template <class F> void BroadPhaseGrid::ForEachPair(F&& f) const {
+    if (swept_) {
+        if (sweepY_) {
+            Sweep<true>(f);
+        } else {
+            Sweep<false>(f);
+        }
+        return;
+    }
     for (uint32_t b = 0; b < bucketCount_; ++b) {
         const uint32_t begin = bucketStart_[b], end = bucketStart_[b + 1];
         for (uint32_t i = begin; i + 1 < end; ++i) {

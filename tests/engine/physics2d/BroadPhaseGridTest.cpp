@@ -120,3 +120,71 @@ TEST(BroadPhaseGrid, CategoryMaskFiltersPairs) {
         EXPECT_EQ(Normalised(got), expected);
     }
 }
+
+// Small sets are sorted and swept rather than filed in cells: the same pairs, exactly once, with the
+// category filter, for sets on either side of the switch, laid out along x, along y (the sweep turns
+// to the axis they spread on), in one crowded spot, sparse, with boxes touching only along the sweep
+// axis, walls, points, zero-sized and mirrored-zero edges; rebuilt from large to small and back, so
+// that storage left from a bigger step is not read.
+TEST(BroadPhaseGrid, SmallSetsSweptMatchBruteForce) {
+    struct Layout {
+        const char* name;
+        Vector2 spread;  // centres within +-spread
+        float half;
+    };
+    const Layout layouts[] = {
+        {"row", {40.0f, 1.0f}, 0.6f},      {"column", {1.0f, 40.0f}, 0.6f}, {"crowded", {0.5f, 0.5f}, 0.4f},
+        {"sparse", {5000.0f, 3000.0f}, 2.0f}, {"mixed sizes", {6.0f, 6.0f}, 1.5f},
+    };
+    const size_t limit = BroadPhaseGrid::kSweepMaxItems;
+    const size_t counts[] = {0, 1, 2, 3, 17, limit - 8, limit, limit + 1, 600, 5, limit};
+    BroadPhaseGrid grid;
+    std::mt19937 rng(4242);
+    for (const Layout& layout : layouts) {
+        for (const size_t count : counts) {
+            SCOPED_TRACE(::testing::Message() << layout.name << ", " << count << " boxes");
+            std::uniform_real_distribution<float> px(-layout.spread.x, layout.spread.x);
+            std::uniform_real_distribution<float> py(-layout.spread.y, layout.spread.y);
+            std::uniform_real_distribution<float> size(0.05f, layout.half);
+            std::vector<Box> boxes;
+            for (size_t i = 0; i < count; ++i) {
+                const Vector2 c{px(rng), py(rng)};
+                const Vector2 h{size(rng), size(rng)};
+                boxes.push_back({c - h, c + h});
+            }
+            // Fixed boxes replace the first random ones, so that the count stays as listed.
+            const Box fixed[] = {
+                {{0, 0}, {1, 1}},         {{1, 0}, {2, 1}},        // touch along x
+                {{0, 1}, {1, 2}},                                   // touches the first along y
+                {{-0.0f, -3}, {0.0f, -2}}, {{0.0f, -2.5f}, {0.5f, -2}},  // zero width at a signed zero
+                {{3, 3}, {3, 3}},         {{3, 2}, {4, 3}},         // a point on a corner
+                {{-50, -0.25f}, {50, 0.25f}},                        // a wall across the row
+                {{-0.25f, -50}, {0.25f, 50}},                        // and one down the column
+            };
+            for (size_t i = 0; i < std::size(fixed) && i < boxes.size(); ++i) boxes[i] = fixed[i];
+            std::vector<uint32_t> group;
+            for (size_t i = 0; i < boxes.size(); ++i) group.push_back(static_cast<uint32_t>((i * 5 + i / 3) % 3));
+            // Group 0 meets everything; group 1 meets 0 and 2; group 2 meets 0, 1 and itself.
+            const uint32_t masks[3] = {7u, 1u | 4u, 7u};
+            grid.Clear();
+            for (uint32_t i = 0; i < boxes.size(); ++i)
+                grid.Add(i, boxes[i].min, boxes[i].max, 1u << group[i], masks[group[i]]);
+            grid.Build();
+            EXPECT_EQ(grid.Swept(), count <= limit);
+            PairList got;
+            grid.ForEachPair([&](uint32_t a, uint32_t b) { got.push_back({a, b}); });
+            const PairList normalised = Normalised(got);
+            EXPECT_EQ(std::adjacent_find(normalised.begin(), normalised.end()), normalised.end()) << "a pair twice";
+            PairList expected;
+            for (const auto& [a, b] : BruteForce(boxes))
+                if (masks[group[a]] & (1u << group[b])) expected.push_back({a, b});
+            EXPECT_EQ(normalised, expected);
+            if (count >= std::size(fixed)) {
+                // The touching ones are found whichever axis the sweep took.
+                for (const auto& pair : {std::pair<uint32_t, uint32_t>{0, 1}, {0, 2}, {5, 6}})
+                    EXPECT_NE(std::find(normalised.begin(), normalised.end(), pair), normalised.end())
+                        << pair.first << "-" << pair.second;
+            }
+        }
+    }
+}
