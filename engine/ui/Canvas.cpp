@@ -99,6 +99,21 @@ void Canvas::SetDirty() {
     rc->listDirty_ = true;
 }
 
+void Canvas::EntryChanged(int index, const RectTransform* rect) {
+    geometryDirty_ = true;
+    if (dirty_ || index < 0 || static_cast<size_t>(index) >= entries_.size()) return;
+    Entry& e = entries_[static_cast<size_t>(index)];
+    if (e.rect != rect || e.queued) return;
+    e.queued = true;
+    changed_.push_back(index);
+}
+
+void Canvas::ClearQueue() {
+    for (int i : changed_)
+        if (static_cast<size_t>(i) < entries_.size()) entries_[static_cast<size_t>(i)].queued = false;
+    changed_.clear();
+}
+
 void Canvas::SetGeometryDirty() {
     Canvas* rc = isActiveAndEnabled() ? renderCanvas() : this;
     rc->geometryDirty_ = true;
@@ -135,10 +150,24 @@ const std::vector<Canvas::Entry>& Canvas::entries() {
 void Canvas::Collect() {
     listDirty_ = false;
     if (World* w = World::Current()) collectedStamp_ = w->Service<UISystem>().hierarchyStamp();
+    // The old list's rects stop reporting here (a live graphic's rect is alive too).
+    for (const Entry& e : entries_)
+        if (e.rect && e.graphic) e.rect->ReleaseDrawEntry(this);
     entries_.clear();
     clipSources_.clear();
+    changed_.clear();
+    unreported_ = false;
     if (!isActiveAndEnabled()) return;
     Walk(transform(), {}, true);
+    // Only the canvas that draws the entries hears their changes (a nested one asked for its list
+    // must not take them from it).
+    const bool draws = renderCanvas() == this;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (!e.rect) unreported_ = true;
+        else if (draws) e.rect->SetDrawEntry(this, static_cast<int>(i));
+    }
+    if (!draws) unreported_ = true;
 }
 
 void Canvas::Walk(Transform* t, WalkState s, bool isRoot) {
@@ -189,12 +218,13 @@ void Canvas::Walk(Transform* t, WalkState s, bool isRoot) {
         e.blocksRaycasts = s.blocksRaycasts;
         e.interactable = s.interactable;
         e.visible = !(mask && !mask->showMaskGraphic());
+        e.rect = ComponentCast<RectTransform>(t);
         entries_.push_back(e);
     }
     if (clips)
         if (auto* rt = dynamic_cast<RectTransform*>(t)) {
             const Rect r = rt->WorldRect();
-            clipSources_.push_back({Ref<Transform>(rt), r});
+            clipSources_.push_back({Ref<Transform>(rt), r, rt->changeCount(), rt->layoutVersion()});
             s.clip = Intersect(s.clip, r);
         }
     const auto& kids = t->children();
@@ -251,6 +281,7 @@ void Canvas::RebuildAll(float outputHeight) {
     builtHeight_ = outputHeight;
     ++fullRebuilds_;
     if (World* w = World::Current()) ++w->Service<UISystem>().stats().canvasFullRebuilds;
+    ClearQueue();
     vertices_.Clear();
     batches_.clear();
     slots_.assign(entries_.size(), Slot{});
@@ -310,50 +341,74 @@ void Canvas::RebuildAll(float outputHeight) {
 
 bool Canvas::Patch(float outputHeight) {
     // A clipping rect that moved changes what the list holds, not only vertices.
-    for (const ClipSource& c : clipSources_) {
-        const Transform* t = c.transform.get();
-        if (!t || !(static_cast<const RectTransform*>(t)->WorldRect() == c.worldRect)) {
+    for (ClipSource& c : clipSources_) {
+        const auto* rt = static_cast<const RectTransform*>(c.transform.get());
+        if (!rt) {
             listDirty_ = true;
             return false;
         }
+        if (rt->changeCount() == c.transformChange && rt->layoutVersion() == c.layoutVersion) continue;
+        if (!(rt->WorldRect() == c.worldRect)) {
+            listDirty_ = true;
+            return false;
+        }
+        c.transformChange = rt->changeCount();
+        c.layoutVersion = rt->layoutVersion();
     }
     if (slots_.size() != entries_.size()) return false;
     const Matrix4x4 flip = MeshBuilder::FlipY(outputHeight);
-    for (size_t ei = 0; ei < entries_.size(); ++ei) {
-        const Entry& e = entries_[ei];
-        Slot& slot = slots_[ei];
-        Graphic* g = e.graphic.get();
-        if (!g) return false;
-        if (g->isActiveAndEnabled() != slot.active) return false;
-        if (slot.state == Slot::Hidden) continue;
-        const Transform* t = g->transform();
-        // Populating first: a text drawn again may have a new texture then.
-        const MeshData& m = g->mesh();
-        const Texture* tex = g->mainTexture();
-        if (g->meshVersion() == slot.meshVersion && t->changeCount() == slot.transformChange && tex == slot.texture)
-            continue;
-        if (slot.state != Slot::Drawn) return false;
-        const int nv = static_cast<int>(m.vertices.size());
-        if (nv != slot.vertexCount) return false;
-        int ni = 0;
-        for (int i : m.indices) ni += (i >= 0 && i < nv) ? 1 : 0;
-        if (ni != slot.indexCount) return false;
-        Batch& b = batches_[static_cast<size_t>(slot.batch)];
-        if (tex != slot.texture) {
-            // A graphic alone in its batch (a text in its own texture) takes its new texture along.
-            if (b.entryCount != 1) return false;
-            b.texture = tex;
-            slot.texture = tex;
-        }
-        const Rect bounds = TransformEntry(e, m, flip, vertices_.vertices.data() + slot.firstVertex);
-        if (b.clip && !b.clip->Overlaps(bounds)) return false;
-        int* out = vertices_.indices.data() + slot.firstIndex;
-        const int base = slot.firstVertex - b.firstVertex;
-        for (int i : m.indices)
-            if (i >= 0 && i < nv) *out++ = base + i;
-        slot.meshVersion = g->meshVersion();
-        slot.transformChange = t->changeCount();
+    if (unreported_) {
+        ClearQueue();
+        for (size_t ei = 0; ei < entries_.size(); ++ei)
+            if (!PatchEntry(ei, flip)) return false;
+        return true;
     }
+    // Reports made while patching (a text laid out again) queue for the next draw.
+    patchWork_.swap(changed_);
+    for (int ei : patchWork_) entries_[static_cast<size_t>(ei)].queued = false;
+    bool ok = true;
+    for (int ei : patchWork_)
+        if (!PatchEntry(static_cast<size_t>(ei), flip)) {
+            ok = false;
+            break;
+        }
+    patchWork_.clear();
+    return ok;
+}
+
+bool Canvas::PatchEntry(size_t ei, const Matrix4x4& flip) {
+    const Entry& e = entries_[ei];
+    Slot& slot = slots_[ei];
+    Graphic* g = e.graphic.get();
+    if (!g) return false;
+    if (g->isActiveAndEnabled() != slot.active) return false;
+    if (slot.state == Slot::Hidden) return true;
+    const Transform* t = g->transform();
+    // Populating first: a text drawn again may have a new texture then.
+    const MeshData& m = g->mesh();
+    const Texture* tex = g->mainTexture();
+    if (g->meshVersion() == slot.meshVersion && t->changeCount() == slot.transformChange && tex == slot.texture) return true;
+    if (slot.state != Slot::Drawn) return false;
+    const int nv = static_cast<int>(m.vertices.size());
+    if (nv != slot.vertexCount) return false;
+    int ni = 0;
+    for (int i : m.indices) ni += (i >= 0 && i < nv) ? 1 : 0;
+    if (ni != slot.indexCount) return false;
+    Batch& b = batches_[static_cast<size_t>(slot.batch)];
+    if (tex != slot.texture) {
+        // A graphic alone in its batch (a text in its own texture) takes its new texture along.
+        if (b.entryCount != 1) return false;
+        b.texture = tex;
+        slot.texture = tex;
+    }
+    const Rect bounds = TransformEntry(e, m, flip, vertices_.vertices.data() + slot.firstVertex);
+    if (b.clip && !b.clip->Overlaps(bounds)) return false;
+    int* out = vertices_.indices.data() + slot.firstIndex;
+    const int base = slot.firstVertex - b.firstVertex;
+    for (int i : m.indices)
+        if (i >= 0 && i < nv) *out++ = base + i;
+    slot.meshVersion = g->meshVersion();
+    slot.transformChange = t->changeCount();
     return true;
 }
 

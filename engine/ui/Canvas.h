@@ -11,9 +11,10 @@
 // Owned by its GameObject. What changes the draw list (a graphic enabled or disabled, a group's alpha,
 // a mask, a material, the sibling order) calls SetDirty: the list is collected again and the batches
 // rebuilt once, before the next draw. What changes only where or how a graphic draws (a moved or
-// resized rect, new vertices) calls SetGeometryDirty: only the graphics whose mesh or transform
-// changed are transformed again, in place, as long as their vertex and index counts, texture and
-// clipping stay; otherwise the batches are rebuilt from the kept list.
+// resized rect, new vertices) calls SetGeometryDirty, and the graphic's rect reports its entry
+// (EntryChanged): only the reported graphics are transformed again, in place, as long as their vertex
+// and index counts, texture and clipping stay; otherwise the batches are rebuilt from the kept list.
+// So an unchanged canvas costs next to nothing a frame, and a changed one what its changed graphics do.
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,7 @@
 namespace engine {
 
 class Graphic;
+class RectTransform;
 class RenderDevice;
 class Texture;
 
@@ -39,6 +41,8 @@ public:
         bool blocksRaycasts = true;
         bool interactable = true;
         bool visible = true;  // false for a Mask's graphic that is not shown
+        RectTransform* rect = nullptr;  // the graphic's rect as collected (it reports its changes)
+        bool queued = false;            // in the list of changed entries
     };
 
     RenderMode renderMode() const { return RenderMode::ScreenSpaceOverlay; }
@@ -64,6 +68,9 @@ public:
     // A graphic below moved or changed its vertices: it is transformed again before the next draw.
     void SetGeometryDirty();
     bool dirty() const { return dirty_ || geometryDirty_; }
+    // The graphic of entry `index`, drawn from `rect`, moved or changed its mesh (RectTransform calls
+    // it); a report that no longer matches the list is ignored.
+    void EntryChanged(int index, const RectTransform* rect);
 
     // ---- Frame (UISystem) ----
     // Root canvases: fit the screen. Called before layout.
@@ -116,12 +123,16 @@ private:
     struct ClipSource {
         Ref<Transform> transform;
         Rect worldRect;
+        uint32_t transformChange;  // unchanged with the layout version: the world rect is too
+        uint32_t layoutVersion;
     };
     void Collect();
     void Walk(Transform* t, WalkState state, bool isRoot);
     void RebuildAll(float outputHeight);
     // Re-transforms the entries whose graphic changed; false when the batches must be rebuilt.
     bool Patch(float outputHeight);
+    bool PatchEntry(size_t ei, const Matrix4x4& flip);
+    void ClearQueue();
     // Writes entry `ei`'s device vertices at `out` (as many as its mesh has) and returns their bounds.
     Rect TransformEntry(const Entry& e, const MeshData& m, const Matrix4x4& flip, Vertex* out) const;
 
@@ -144,6 +155,9 @@ private:
     std::vector<Batch> batches_;
     std::vector<Slot> slots_;
     std::vector<ClipSource> clipSources_;
+    std::vector<int> changed_;    // entries reported since the last build or patch
+    std::vector<int> patchWork_;  // the queue being patched (reports made meanwhile wait)
+    bool unreported_ = false;     // an entry has no rect to report it: patches look at every entry
 };
 
 }  // namespace engine

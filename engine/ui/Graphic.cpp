@@ -43,7 +43,10 @@ void Graphic::SetAllDirty() {
 
 void Graphic::SetVerticesDirty() {
     verticesDirty_ = true;
-    if (Canvas* c = canvas()) c->SetGeometryDirty();
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    if (Canvas* c = rt->canvas()) c->SetGeometryDirty();
+    rt->ReportDrawChange();
 }
 
 void Graphic::SetMaterialDirty() { MarkCanvasDirty(); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UISystem.h"
@@ -159,15 +160,25 @@ void RectTransform::Apply() {
     }
     if (rectChanged || moved) {
         ++layoutVersion_;
-        NotifyChanged(sizeChanged);
+        NotifyChanged(sizeChanged, rectChanged);
     }
 }
 
-void RectTransform::NotifyChanged(bool sizeChanged) {
+void RectTransform::NotifyChanged(bool sizeChanged, bool rectChanged) {
     if (Canvas* c = canvas()) c->SetGeometryDirty();
-    if (!sizeChanged || !gameObject()) return;
-    LayoutRebuilder::MarkLayoutForRebuild(this);
+    ReportDrawChange();
+    if (!gameObject()) return;
     const auto& comps = gameObject()->components();
+    if (!sizeChanged) {
+        // The rect moved around its pivot: a graphic's mesh, built from the rect, is stale all the same.
+        if (rectChanged)
+            for (size_t i = 0; i < comps.size(); ++i)
+                if (comps[i]->IsAlive() && comps[i]->hasMark(kUIBehaviourMark))
+                    if (auto* ui = static_cast<UIBehaviour*>(comps[i].get()); ui->uiKind() == UIBehaviour::Kind::Graphic)
+                        static_cast<Graphic*>(ui)->SetVerticesDirty();
+        return;
+    }
+    LayoutRebuilder::MarkLayoutForRebuild(this);
     for (size_t i = 0; i < comps.size(); ++i)
         if (comps[i]->IsAlive())
             if (comps[i]->hasMark(kUIBehaviourMark)) static_cast<UIBehaviour*>(comps[i].get())->OnRectTransformDimensionsChange();
@@ -185,6 +196,24 @@ void RectTransform::OnTransformChanged() {
         ++layoutVersion_;
     }
     if (Canvas* c = canvas()) c->SetGeometryDirty();
+    ReportDrawChange();
+}
+
+void RectTransform::SetDrawEntry(Canvas* canvas, int index) {
+    drawCanvas_ = canvas;
+    drawEntry_ = index;
+}
+
+void RectTransform::ReleaseDrawEntry(const Canvas* canvas) {
+    if (canvas && drawCanvas_.id() == canvas->id()) {
+        drawCanvas_.reset();
+        drawEntry_ = -1;
+    }
+}
+
+void RectTransform::ReportDrawChange() const {
+    if (drawEntry_ < 0) return;
+    if (Canvas* c = drawCanvas_.get()) c->EntryChanged(drawEntry_, this);
 }
 
 void RectTransform::OnSiblingOrderChanged() {

@@ -100,6 +100,12 @@ public:
     // The canvas this object draws into (nearest enabled Canvas up the chain), cached per hierarchy change.
     Canvas* canvas() const;
 
+    // The canvas whose draw list holds this object's graphic, at `index`: a move of this rect (or of a
+    // parent) and a new mesh of the graphic report that entry to it (Canvas::EntryChanged).
+    void SetDrawEntry(Canvas* canvas, int index);
+    void ReleaseDrawEntry(const Canvas* canvas);
+    void ReportDrawChange() const;
+
 protected:
     void OnTransformChanged() override;
     void OnTransformParentChanged() override;
@@ -110,7 +116,7 @@ private:
     // Recomputes the local position and rect from the layout values and the parent's rect; notifies
     // children and the UI when the rect changed.
     void Apply();
-    void NotifyChanged(bool sizeChanged);
+    void NotifyChanged(bool sizeChanged, bool rectChanged);
 
     RectLayout layout_;
     Rect rect_;
@@ -120,6 +126,8 @@ private:
     Ref<Transform> lastParent_;
     mutable Ref<Canvas> canvasCache_;
     mutable uint32_t canvasStamp_ = 0;
+    Ref<Canvas> drawCanvas_;
+    int drawEntry_ = -1;
 };
 
 }  // namespace engine

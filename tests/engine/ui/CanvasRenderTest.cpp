@@ -500,15 +500,16 @@ public:
 TEST_F(CanvasBatchTest, AChangedCanvasDrawsWhatAFreshBuildDraws) {
     struct Scene {
         engine::GameObject* row;
-        Image *a, *b, *c, *bar, *inside;
+        Image *a, *b, *c, *bar, *inside, *deep, *nested;
         engine::Text* label;
-        engine::RectTransform* clip;
+        engine::RectTransform *clip, *outer;
         engine::GameObject* other;  // a second root canvas
     };
     struct Case {
         const char* name;
         std::function<void(Scene&)> change;
-        bool patched;  // only the changed graphics are transformed again, in place
+        bool patched;  // only the changed graphics are transformed again, in place (the last step)
+        std::function<void(Scene&)> then = nullptr;  // a second change, a frame after the first
     };
     const Case cases[] = {
         {"an image moves", [](Scene& s) { s.b->rectTransform()->SetAnchoredPosition({0, 50}); }, true},
@@ -524,6 +525,30 @@ TEST_F(CanvasBatchTest, AChangedCanvasDrawsWhatAFreshBuildDraws) {
         {"siblings reorder", [](Scene& s) { s.a->transform()->SetAsLastSibling(); }, false},
         {"an image goes to another canvas", [](Scene& s) { s.b->transform()->SetParent(s.other->transform(), false); }, false},
         {"an image is disabled", [](Scene& s) { s.c->SetEnabled(false); }, false},
+        // Each changed graphic reports itself to the canvas that draws it: these must all be seen.
+        {"two images change in one frame", [](Scene& s) {
+             s.a->rectTransform()->SetAnchoredPosition({-60, 30});
+             s.c->SetColor(Color::green());
+         }, true},
+        {"an image moves twice in one frame", [](Scene& s) {
+             s.b->rectTransform()->SetAnchoredPosition({0, 50});
+             s.b->rectTransform()->SetAnchoredPosition({10, -20});
+         }, true},
+        {"its parent moves", [](Scene& s) { static_cast<engine::RectTransform*>(s.row->transform())->SetAnchoredPosition({5, 60}); }, true},
+        {"a grandparent turns", [](Scene& s) { s.outer->SetLocalRotation(engine::Quaternion::Euler(0, 0, 30)); }, true},
+        {"a grandparent grows to one side", [](Scene& s) { s.outer->SetOffsetMax(s.outer->offsetMax() + engine::Vector2{30, 20}); }, true},
+        {"an image in a nested canvas moves", [](Scene& s) { s.nested->rectTransform()->SetAnchoredPosition({-5, 5}); }, true},
+        {"a pivot moves the rect", [](Scene& s) { s.c->rectTransform()->SetPivot({0, 1}); }, true},
+        {"an image moves after its siblings reorder", [](Scene& s) { s.a->transform()->SetAsLastSibling(); }, true,
+         [](Scene& s) { s.a->rectTransform()->SetAnchoredPosition({-70, -10}); }},
+        {"an image moves after another is disabled", [](Scene& s) { s.a->SetEnabled(false); }, true,
+         [](Scene& s) { s.c->rectTransform()->SetAnchoredPosition({70, 10}); }},
+        {"a moved image moves again a frame later", [](Scene& s) { s.b->rectTransform()->SetAnchoredPosition({0, 50}); }, true,
+         [](Scene& s) { s.b->rectTransform()->SetAnchoredPosition({20, 50}); }},
+        {"an image moves after it went to another canvas", [](Scene& s) { s.b->transform()->SetParent(s.other->transform(), false); }, true,
+         [](Scene& s) { s.b->rectTransform()->SetAnchoredPosition({30, 30}); }},
+        {"an image moves after the mask moved", [](Scene& s) { s.clip->SetAnchoredPosition({20, -60}); }, true,
+         [](Scene& s) { s.inside->rectTransform()->SetAnchoredPosition({0, 5}); }},
     };
     device.SetKeepGeometry(true);
     for (const Case& k : cases) {
@@ -544,19 +569,30 @@ TEST_F(CanvasBatchTest, AChangedCanvasDrawsWhatAFreshBuildDraws) {
         s.clip = MakeRect(root, "Clip", {0, -70}, {60, 30});
         s.clip->gameObject()->AddComponent<engine::RectMask2D>();
         s.inside = Img(s.clip->gameObject(), "Inside", {10, 0}, {20, 20});
+        s.outer = MakeRect(root, "Outer", {50, 60}, {60, 40});
+        s.deep = Img(MakeRect(s.outer->gameObject(), "Inner", {5, 5}, {30, 30})->gameObject(), "Deep", {0, 0}, {10, 10});
+        engine::RectTransform* nestedRt = MakeRect(root, "Nested", {-60, -60}, {40, 40});
+        nestedRt->gameObject()->AddComponent<engine::Canvas>();  // draws inline, in the root's batches
+        s.nested = Img(nestedRt->gameObject(), "InNested", {0, 0}, {16, 16}, Color(0.5f, 0.1f, 0.1f));
         s.other = engine::CreateUIObject("Other");
         s.other->AddComponent<engine::Canvas>();
         Img(s.other, "Corner", {-80, -80}, {20, 20});
         auto* canvas = root->GetComponent<engine::Canvas>();
+        auto* otherCanvas = s.other->GetComponent<engine::Canvas>();
         Draw();
         const DrawnFrame before = Record(device);
-        const long full = canvas->fullRebuilds();
+        long full = canvas->fullRebuilds() + otherCanvas->fullRebuilds();
 
         k.change(s);
         Draw();
+        if (k.then) {
+            full = canvas->fullRebuilds() + otherCanvas->fullRebuilds();
+            k.then(s);
+            Draw();
+        }
         const DrawnFrame changed = Record(device);
         EXPECT_FALSE(Difference(before, changed).empty()) << "the change shows";
-        EXPECT_EQ(canvas->fullRebuilds() == full, k.patched);
+        EXPECT_EQ(canvas->fullRebuilds() + otherCanvas->fullRebuilds() == full, k.patched);
         canvas->SetDirty();
         s.other->GetComponent<engine::Canvas>()->SetDirty();
         Draw();
