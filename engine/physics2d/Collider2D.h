@@ -82,6 +82,7 @@ private:
     int layer_ = 0;
     bool live_ = false;          // enabled and active, as the lifecycle last said
     bool proxyEnabled_ = false;  // what the physics world was last told
+    bool reportStays_ = true;    // likewise: whether its contacts report stays
 };
 
 }  // namespace engine

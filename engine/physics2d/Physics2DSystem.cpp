@@ -117,6 +117,7 @@ void Physics2DSystem::ColliderLive(Collider2D* c, bool live) {
         d.userId = UserId(slot, colliders_[slot].generation);
         c->handle_ = physics_.CreateCollider(d);
         c->proxyEnabled_ = false;
+        c->reportStays_ = true;  // as the desc says; SyncCollider below settles it
         c->lastChange_ = c->transform()->changeCount();
         c->tagName_.clear();
         c->layer_ = -1;
@@ -181,9 +182,16 @@ void Physics2DSystem::ResolveAttachment(Collider2D* c) {
     if (physics_.GetBody(c->handle_) != want) physics_.SetBody(c->handle_, want);
 }
 
+bool Physics2DSystem::HearsStays(const Collider2D& c) {
+    uint32_t hooks = c.gameObject()->hookUnion();
+    if (const Rigidbody2D* rb = c.attached_.get()) hooks |= rb->gameObject()->hookUnion();
+    return (hooks & kHookTriggerStay) != 0;
+}
+
 void Physics2DSystem::SyncCollider(Collider2D* c, bool force) {
     Transform* t = c->transform();
-    if (force || c->bodyEpoch_ != bodyEpoch_ || c->parentSeen_ != t->parent()) {
+    const bool resolve = force || c->bodyEpoch_ != bodyEpoch_ || c->parentSeen_ != t->parent();
+    if (resolve) {
         const Rigidbody2D* before = c->attached_.get();
         ResolveAttachment(c);
         // Attached to a body that is not simulated, or no longer: the proxy follows.
@@ -193,6 +201,16 @@ void Physics2DSystem::SyncCollider(Collider2D* c, bool force) {
                 c->proxyEnabled_ = want;
                 physics_.SetEnabled(c->handle_, want);
             }
+        }
+    }
+    // A stay is an event per side and step: asked for only while a receiver of it may be on the
+    // collider's object or its body's object. Hook bits only ever grow, so a collider that asks keeps
+    // asking until its attachment is resolved again.
+    if (resolve || !c->reportStays_) {
+        const bool hears = HearsStays(*c);
+        if (hears != c->reportStays_) {
+            c->reportStays_ = hears;
+            physics_.SetReportStays(c->handle_, hears);
         }
     }
     const uint32_t change = t->changeCount();

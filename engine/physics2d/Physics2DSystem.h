@@ -11,7 +11,9 @@
 // if it is another object, of its attached body's object.
 //
 // Rules the callbacks can rely on:
-// - enter once, stay at every later step while overlapping, exit once after an enter;
+// - enter once, stay at every later step while overlapping, exit once after an enter (stays are
+//   found only for colliders whose object or body's object has a receiver of them: one added later
+//   hears them from the next step);
 // - disabling, deactivating or destroying either side ends the contact: an exit to the surviving
 //   side (for a destroyed side, at the latest at the end of the frame, before memory is freed);
 // - a collider disabled or destroyed earlier in a step gets no further enters or stays in it;
@@ -138,6 +140,7 @@ private:
     void UpdateProxyEnabled(Collider2D* c);
     void DropProxy(Collider2D* c);
     void SyncCollider(Collider2D* c, bool force);
+    static bool HearsStays(const Collider2D& c);
     void ResolveAttachment(Collider2D* c);
     void SyncBody(Rigidbody2D* rb, bool force);
     void WriteBackBodies();

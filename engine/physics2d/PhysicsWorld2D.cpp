@@ -1,6 +1,7 @@
 #include "engine/physics2d/PhysicsWorld2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 
@@ -337,6 +338,7 @@ ColliderHandle2D PhysicsWorld2D::CreateCollider(const ColliderDesc2D& desc) {
     c.layer = CheckedLayer(desc.layer);
     c.isTrigger = desc.isTrigger;
     c.enabled = desc.enabled;
+    c.reportStays = desc.reportStays;
     c.alive = true;
     if (!desc.body.IsNull()) {
         if (Get(desc.body)) {
@@ -399,8 +401,15 @@ void PhysicsWorld2D::SetPose(ColliderHandle2D collider, const Pose2D& pose) {
         Log::Error(kCat, "SetPose with a non-finite value ignored");
         return;
     }
+    // Most moves keep the angle and scale: no trigonometry for them.
+    const bool turned = std::bit_cast<uint32_t>(pose.rotation) != std::bit_cast<uint32_t>(c->pose.rotation) ||
+                        std::bit_cast<uint64_t>(pose.scale) != std::bit_cast<uint64_t>(c->pose.scale);
     c->pose = pose;
-    c->world = WorldShape2D::Make(c->shape, c->pose);
+    if (turned) {
+        c->world = WorldShape2D::Make(c->shape, c->pose);
+    } else {
+        c->world.Place(c->shape, c->pose);
+    }
 }
 
 const Pose2D& PhysicsWorld2D::GetPose(ColliderHandle2D collider) const {
@@ -426,6 +435,15 @@ const WorldShape2D& PhysicsWorld2D::GetWorldShape(ColliderHandle2D collider) con
     static const WorldShape2D kDefault{};
     const Collider* c = Get(collider);
     return c ? c->world : kDefault;
+}
+
+void PhysicsWorld2D::SetReportStays(ColliderHandle2D collider, bool report) {
+    if (Collider* c = Get(collider)) c->reportStays = report;
+}
+
+bool PhysicsWorld2D::ReportsStays(ColliderHandle2D collider) const {
+    const Collider* c = Get(collider);
+    return c && c->reportStays;
 }
 
 void PhysicsWorld2D::SetTrigger(ColliderHandle2D collider, bool isTrigger) {
@@ -707,7 +725,7 @@ void PhysicsWorld2D::MergeContacts() {
             const Contact& c = contacts_[i++];
             ++j;
             nextContacts_.push_back(c);
-            if (c.kind == ContactKind::Trigger) {
+            if (c.kind == ContactKind::Trigger && (colliders_[c.a].reportStays || colliders_[c.b].reportStays)) {
                 QueuedEvent q;
                 q.type = ContactType2D::TriggerStay;
                 q.contact = static_cast<uint32_t>(nextContacts_.size() - 1);

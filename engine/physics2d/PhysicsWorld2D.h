@@ -7,7 +7,9 @@
 //
 // Contacts
 // - A pair where at least one collider is a trigger produces TriggerEnter when it starts
-//   overlapping, TriggerStay at every later step while it overlaps, TriggerExit when it stops.
+//   overlapping, TriggerStay at every later step while it overlaps, TriggerExit when it stops. A
+//   collider created with reportStays false (or set so) asks for no stays: a pair where neither
+//   side asks for them has no TriggerStay events (its enter and exit are unchanged).
 // - A pair of two non-triggers where at least one has a dynamic body produces CollisionEnter and
 //   CollisionExit (no response: bodies pass through each other).
 // - A pair is tested only when the layer matrix lets its layers interact, the tag matrix lets its
@@ -69,6 +71,7 @@ struct ColliderDesc2D {
     Pose2D pose;  // the owner's world pose
     bool isTrigger = false;
     bool enabled = true;
+    bool reportStays = true;  // TriggerStay events for its contacts
     int layer = 0;  // 0..31
     TagId tag = TagRegistry::kUntagged;
     BodyHandle2D body;  // null: not attached
@@ -171,6 +174,9 @@ public:
     void SetShape(ColliderHandle2D collider, const ShapeDesc2D& shape);
     const ShapeDesc2D& GetShape(ColliderHandle2D collider) const;
     const WorldShape2D& GetWorldShape(ColliderHandle2D collider) const;
+    // Whether its trigger contacts report TriggerStay (see the header comment); from the next Step.
+    void SetReportStays(ColliderHandle2D collider, bool report);
+    bool ReportsStays(ColliderHandle2D collider) const;
     void SetTrigger(ColliderHandle2D collider, bool isTrigger);
     bool IsTrigger(ColliderHandle2D collider) const;
     void SetLayer(ColliderHandle2D collider, int layer);
@@ -229,6 +235,7 @@ private:
         uint8_t layer = 0;
         bool isTrigger = false;
         bool enabled = true;
+        bool reportStays = true;
         bool alive = false;
     };
     struct Body {

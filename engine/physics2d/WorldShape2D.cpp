@@ -127,20 +127,29 @@ bool Dispatch(const WorldShape2D& a, const WorldShape2D& b, ContactManifold2D* o
 WorldShape2D WorldShape2D::Make(const ShapeDesc2D& shape, const Pose2D& pose) {
     const float rad = pose.rotation * Mathf::Deg2Rad;
     const float c = std::cos(rad), s = std::sin(rad);
-    const Vector2 off = Vector2::Scale(shape.offset, pose.scale);
     WorldShape2D w;
     w.type = shape.type;
-    w.center = {pose.position.x + c * off.x - s * off.y, pose.position.y + s * off.x + c * off.y};
     w.axisX = {c, s};
     w.axisY = {-s, c};
     if (shape.type == ShapeType2D::Box) {
         w.halfExtents = {std::fabs(shape.size.x * pose.scale.x) * 0.5f, std::fabs(shape.size.y * pose.scale.y) * 0.5f};
-        SetBoxBounds(w);
     } else {
         w.radius = std::fabs(shape.radius) * std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
-        SetCircleBounds(w);
     }
+    w.Place(shape, pose);
     return w;
+}
+
+void WorldShape2D::Place(const ShapeDesc2D& shape, const Pose2D& pose) {
+    // The cosine and sine Make found are the axes' components, bit for bit.
+    const float c = axisX.x, s = axisX.y;
+    const Vector2 off = Vector2::Scale(shape.offset, pose.scale);
+    center = {pose.position.x + c * off.x - s * off.y, pose.position.y + s * off.x + c * off.y};
+    if (type == ShapeType2D::Box) {
+        SetBoxBounds(*this);
+    } else {
+        SetCircleBounds(*this);
+    }
 }
 
 WorldShape2D WorldShape2D::MakeBox(Vector2 center, Vector2 size, float angleDegrees) {

@@ -51,6 +51,9 @@ struct WorldShape2D {
 
     // The circle's radius scales by the larger of |scale.x| and |scale.y|.
     static WorldShape2D Make(const ShapeDesc2D& shape, const Pose2D& pose);
+    // Moves a shape Make built to `pose`'s position, keeping its axes and size: the same values as
+    // Make(shape, pose) when `pose` has the rotation and scale that shape was made with.
+    void Place(const ShapeDesc2D& shape, const Pose2D& pose);
     static WorldShape2D MakeBox(Vector2 center, Vector2 size, float angleDegrees);
     static WorldShape2D MakeCircle(Vector2 center, float radius);
 

@@ -493,3 +493,62 @@ TEST(Physics2DComponents, CollidersFollowTurnsAndScalesThroughTheHierarchy) {
         EXPECT_EQ(Physics2D::OverlapPoint(k.tipBefore), nullptr);
     }
 }
+
+// Stays are asked of the physics world only while a receiver may hear them: on the collider's own
+// object or its body's object. Receivers that come later, by a new component, by moving the collider
+// under another body or by a body appearing above it, hear the stays from the next frame on.
+TEST(Physics2DComponents, StayReceiversOnTheBodysObjectHearFromTheNextFrame) {
+    struct Case {
+        const char* name;
+        // Builds on Holder (parent of Hit, the trigger box) and Other (a second body object); runs
+        // after the contact has begun.
+        std::function<void(GameObject* holder, GameObject* hit, GameObject* other, std::vector<std::string>* log)> change;
+        bool holderIsBody;
+        Lines expected;  // the two frames after the change
+    };
+    auto stay = [](GameObject* go, std::vector<std::string>* log) { go->AddComponent<StayOnly>()->log = log; };
+    const Case cases[] = {
+        {"a receiver added to the body's object",
+         [&](GameObject* holder, GameObject*, GameObject*, std::vector<std::string>* log) { stay(holder, log); }, true,
+         {"Holder:stay-only", "Holder:stay-only"}},
+        {"the collider moved under another body whose object has a receiver",
+         [&](GameObject*, GameObject* hit, GameObject* other, std::vector<std::string>* log) {
+             stay(other, log);
+             hit->transform()->SetParent(other->transform(), true);
+         },
+         true, {"Other:stay-only", "Other:stay-only"}},
+        {"a body added to the parent, whose object has a receiver",
+         [&](GameObject* holder, GameObject*, GameObject*, std::vector<std::string>* log) {
+             stay(holder, log);  // not a body yet: not heard before the body comes
+             holder->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+         },
+         false, {"Holder:stay-only", "Holder:stay-only"}},
+        {"a receiver on a parent that is not a body hears nothing",
+         [&](GameObject* holder, GameObject*, GameObject*, std::vector<std::string>* log) { stay(holder, log); }, false,
+         {}},
+        {"a receiver added to the collider's own object",
+         [&](GameObject*, GameObject* hit, GameObject*, std::vector<std::string>* log) { stay(hit, log); }, true,
+         {"Hit:stay-only", "Hit:stay-only"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Stage s;
+        GameObject* holder = GameObject::Create("Holder");
+        if (k.holderIsBody) holder->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+        GameObject* other = GameObject::Create("Other");
+        other->transform()->SetPosition({0.25f, 0, 0});
+        other->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+        GameObject* hit = GameObject::Create("Hit", holder->transform());
+        hit->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+        GameObject* shot = GameObject::Create("Shot");
+        shot->transform()->SetPosition({0.25f, 0, 0});
+        shot->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
+        s.Frame();
+        EXPECT_EQ(s.Frame(), Lines{});
+        k.change(holder, hit, other, &s.log);
+        Lines heard = s.Frame();
+        const Lines second = s.Frame();
+        heard.insert(heard.end(), second.begin(), second.end());
+        EXPECT_EQ(heard, k.expected);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <set>
@@ -596,4 +597,116 @@ TEST(PhysicsWorld2DHandles, StaleHandlesAreInertAndBadDataIsMended) {
     while (tags.Count() < TagRegistry::kMaxTags) tags.Intern("t" + std::to_string(tags.Count()));
     EXPECT_EQ(tags.Intern("OneTooMany"), TagRegistry::kUntagged);
     EXPECT_TRUE(testing_support::LogContains("tag table full"));
+}
+
+// A pair reports stays while either side asks for them; enters and exits do not depend on it, and a
+// change of mind counts from the next step.
+TEST(PhysicsWorld2DContacts, StaysOnlyWhereASideAsksForThem) {
+    struct Case {
+        bool a, b;            // whether A and B ask for stays from the start
+        bool aLater, bLater;  // after the second step
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> enter = {"s1 TriggerEnter A B", "s1 TriggerEnter B A"};
+    const std::vector<std::string> stays2 = {"s2 TriggerStay A B", "s2 TriggerStay B A"};
+    const std::vector<std::string> stays3 = {"s3 TriggerStay A B", "s3 TriggerStay B A"};
+    const std::vector<std::string> exit = {"s4 TriggerExit A B", "s4 TriggerExit B A"};
+    auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> out;
+        for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    const Case cases[] = {
+        {true, true, true, true, join({enter, stays2, stays3, exit})},
+        {true, false, true, false, join({enter, stays2, stays3, exit})},
+        {false, true, false, true, join({enter, stays2, stays3, exit})},
+        {false, false, false, false, join({enter, exit})},
+        {false, false, true, false, join({enter, stays3, exit})},
+        {true, false, false, false, join({enter, stays2, exit})},
+        {false, true, true, false, join({enter, stays2, stays3, exit})},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "A " << k.a << " B " << k.b << ", later A " << k.aLater << " B " << k.bLater);
+        Rig r;
+        r.Box("A", {0, 0});
+        r.Box("B", {0.5f, 0});
+        r.world.SetReportStays(r["A"], k.a);
+        r.world.SetReportStays(r["B"], k.b);
+        r.Step(2);
+        r.world.SetReportStays(r["A"], k.aLater);
+        r.world.SetReportStays(r["B"], k.bLater);
+        EXPECT_EQ(r.world.ReportsStays(r["A"]), k.aLater);
+        r.Step();
+        r.MoveTo("B", {5, 0});
+        r.Step();
+        EXPECT_EQ(r.log, k.expected);
+    }
+    // Created asking for none.
+    Rig r;
+    ColliderDesc2D d;
+    d.shape = ShapeDesc2D::Circle(1);
+    d.isTrigger = true;
+    d.reportStays = false;
+    const ColliderHandle2D quiet = r.world.CreateCollider(d);
+    EXPECT_FALSE(r.world.ReportsStays(quiet));
+    d.pose.position = {0.5f, 0, 0};
+    r.world.CreateCollider(d);
+    r.Step(3);
+    EXPECT_EQ(r.log.size(), 2u);  // the two enters
+}
+
+// A move that keeps the angle and scale places the shape without re-deriving its axes: the world
+// shape after any sequence of poses is the one Make gives for the last pose, bit for bit.
+TEST(PhysicsWorld2DColliders, WorldShapeAfterPoseChangesIsWhatMakeGives) {
+    struct Step {
+        const char* what;
+        Vector3 position;
+        float rotation;
+        Vector2 scale;
+    };
+    const Step steps[] = {
+        {"start", {1, 2, 0}, 30, {1, 1}},
+        {"moved", {1.25f, -2.5f, 0}, 30, {1, 1}},
+        {"moved again, z too", {-7.75f, 3.1f, 2}, 30, {1, 1}},
+        {"turned", {-7.75f, 3.1f, 2}, 31, {1, 1}},
+        {"moved after the turn", {0.3f, 0.7f, 0}, 31, {1, 1}},
+        {"scaled", {0.3f, 0.7f, 0}, 31, {2, 0.5f}},
+        {"moved after scaling", {4, 4, 0}, 31, {2, 0.5f}},
+        {"mirrored", {4, 4, 0}, 31, {-2, 0.5f}},
+        {"unturned", {4, 4, 0}, 0, {-2, 0.5f}},
+        {"negative zero angle", {4, 4, 0}, -0.0f, {-2, 0.5f}},
+        {"moved at negative zero", {-0.0f, 5, 0}, -0.0f, {-2, 0.5f}},
+        {"zero angle again", {-0.0f, 5, 0}, 0.0f, {-2, 0.5f}},
+    };
+    auto same = [](const WorldShape2D& a, const WorldShape2D& b) {
+        const float x[] = {a.center.x, a.center.y, a.axisX.x, a.axisX.y, a.axisY.x, a.axisY.y, a.halfExtents.x,
+                           a.halfExtents.y, a.radius, a.aabbMin.x, a.aabbMin.y, a.aabbMax.x, a.aabbMax.y};
+        const float y[] = {b.center.x, b.center.y, b.axisX.x, b.axisX.y, b.axisY.x, b.axisY.y, b.halfExtents.x,
+                           b.halfExtents.y, b.radius, b.aabbMin.x, b.aabbMin.y, b.aabbMax.x, b.aabbMax.y};
+        for (size_t i = 0; i < std::size(x); ++i)
+            if (std::bit_cast<uint32_t>(x[i]) != std::bit_cast<uint32_t>(y[i])) return false;
+        return a.type == b.type;
+    };
+    for (const ShapeDesc2D& shape : {ShapeDesc2D::Box({1.5f, 0.4f}, {0.3f, -0.2f}), ShapeDesc2D::Circle(0.7f, {-0.5f, 0.25f})}) {
+        PhysicsWorld2D w;
+        ColliderDesc2D d;
+        d.shape = shape;
+        const ColliderHandle2D h = w.CreateCollider(d);
+        // A body's rigid shift moves it too; the next pose must still come out exact.
+        const BodyHandle2D body = w.CreateBody({BodyType2D::Kinematic, {0, 0}});
+        w.SetBody(h, body);
+        for (const Step& s : steps) {
+            SCOPED_TRACE(::testing::Message() << (shape.type == ShapeType2D::Box ? "box, " : "circle, ") << s.what);
+            Pose2D p;
+            p.position = s.position;
+            p.rotation = s.rotation;
+            p.scale = s.scale;
+            w.SetPose(h, p);
+            EXPECT_TRUE(same(w.GetWorldShape(h), WorldShape2D::Make(w.GetShape(h), w.GetPose(h))));
+            w.SetBodyPose(body, w.GetBodyPosition(body) + Vector2{0.5f, 0}, 0);
+        }
+        // A new shape is made afresh at the current pose.
+        w.SetShape(h, ShapeDesc2D::Box({3, 3}));
+        EXPECT_TRUE(same(w.GetWorldShape(h), WorldShape2D::Make(w.GetShape(h), w.GetPose(h))));
+    }
 }
