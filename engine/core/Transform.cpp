@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -109,10 +110,19 @@ void Transform::SetUp(Vector3 dir) {
     SetRotation(Quaternion::Euler(0, 0, angle));
 }
 
+namespace {
+// Bit for bit: a few vector compares (a -0 or a NaN only takes the general path).
+bool IsIdentity(const Matrix4x4& m) {
+    static constexpr Matrix4x4 identity;
+    return std::memcmp(m.m, identity.m, sizeof identity.m) == 0;
+}
+}  // namespace
+
 void Transform::Translate(Vector3 d, Space space) {
     const Vector3 delta = space == Space::Self ? TransformDirection(d) : d;
-    // A root's local position is its world position: no matrix is built just to be read back.
-    if (!parent_) {
+    // Under no parent, or one that leaves points where they are (the pools stand at the origin), the
+    // local position is the world position: no matrix is built just to be read back.
+    if (!parent_ || IsIdentity(parent_->localToWorldMatrix())) {
         SetLocalPosition(localPosition_ + delta);
         return;
     }

@@ -153,3 +153,44 @@ TEST_F(WorldTest, TurnCountMovesOnlyWhenRotationOrScaleMayHaveChanged) {
         EXPECT_EQ(c->turnCount(), after);
     }
 }
+
+// Translate moves by the step in world units (Self: along the object's own axes), whatever the parent;
+// under no parent or one that leaves points in place it lands exactly where position + step is.
+TEST_F(WorldTest, TranslateMovesByTheStepUnderAnyParent) {
+    struct Case {
+        const char* name;
+        bool parented;
+        Vector3 parentPosition, parentEuler, parentScale;
+    };
+    const Case cases[] = {
+        {"no parent", false, {}, {}, {1, 1, 1}},
+        {"a parent at the origin", true, {}, {}, {1, 1, 1}},
+        {"a moved parent", true, {3, -2, 0}, {}, {1, 1, 1}},
+        {"a turned parent", true, {0, 0, 0}, {0, 0, 90}, {1, 1, 1}},
+        {"a scaled, turned and moved parent", true, {1, 4, 0}, {0, 0, 30}, {2, 0.5f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform* p = GameObject::Create("p")->transform();
+        p->SetPosition(c.parentPosition);
+        p->SetLocalEulerAngles(c.parentEuler);
+        p->SetLocalScale(c.parentScale);
+        Transform* t = GameObject::Create("t", c.parented ? p : nullptr)->transform();
+        t->SetPosition({0.75f, 1.5f, 0});
+        t->SetRotation(Quaternion::Euler(0, 0, 45));
+        for (const Transform::Space space : {Transform::Space::Self, Transform::Space::World}) {
+            const Vector3 from = t->position();
+            const Vector3 step{0.25f, 1.0f, 0};
+            const Vector3 world = space == Transform::Space::Self ? t->TransformDirection(step) : step;
+            t->Translate(step, space);
+            const Vector3 to = t->position();
+            if (!c.parented || (c.parentPosition == Vector3() && c.parentEuler == Vector3())) {
+                EXPECT_EQ(to.x, from.x + world.x);
+                EXPECT_EQ(to.y, from.y + world.y);
+            } else {
+                ExpectNear(to, from + world);
+            }
+            EXPECT_NEAR(t->rotation().z, Quaternion::Euler(0, 0, 45).z, 1e-5f) << "a move does not turn";
+        }
+    }
+}
