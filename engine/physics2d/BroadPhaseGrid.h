@@ -31,6 +31,11 @@ public:
     void Add(uint32_t id, Vector2 min, Vector2 max, uint32_t category = 1, uint32_t mask = ~0u) {
         items_.push_back({min, max, id, category, mask, false});
     }
+    // Sets every added box's mask to masks[i], i the index of its category's lowest bit (a box of
+    // no category meets nothing): for callers whose masks follow from the categories present.
+    void SetMasksByCategory(const uint32_t (&masks)[32]) {
+        for (Item& it : items_) it.mask = it.category ? masks[std::countr_zero(it.category)] : 0u;
+    }
     void Build();
 
     // Calls f(idA, idB) once for every pair of added boxes that overlap (closed boxes), in an order

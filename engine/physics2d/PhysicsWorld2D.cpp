@@ -624,7 +624,7 @@ void PhysicsWorld2D::Integrate(float dt) {
 void PhysicsWorld2D::FindOverlaps() {
     for (uint32_t k = 0; k < classCount_; ++k) classOfKey_[classKey_[k]] = kNoClass;
     classCount_ = 0;
-    if (colliderClass_.size() < colliders_.size()) colliderClass_.resize(colliders_.size());
+    grid_.Clear();
     for (uint32_t i = 0; i < colliders_.size(); ++i) {
         const Collider& c = colliders_[i];
         if (!(c.alive && c.enabled)) continue;
@@ -634,7 +634,8 @@ void PhysicsWorld2D::FindOverlaps() {
             classKey_[classCount_] = key;
             cls = static_cast<uint8_t>(classCount_++);
         }
-        colliderClass_[i] = cls == kNoClass ? static_cast<uint8_t>(kSharedClass) : cls;
+        const uint32_t category = 1u << (cls == kNoClass ? kSharedClass : cls);
+        grid_.Add(i, c.world.aabbMin, c.world.aabbMax, category, 0);  // masks once the classes are known
     }
     // Which classes each class may meet (symmetric, as the matrices and KindOf are).
     uint32_t meets[kSharedClass + 1] = {};
@@ -651,15 +652,7 @@ void PhysicsWorld2D::FindOverlaps() {
         meets[a] |= 1u << kSharedClass;
     }
     meets[kSharedClass] = ~0u;
-
-    grid_.Clear();
-    for (uint32_t i = 0; i < colliders_.size(); ++i) {
-        const Collider& c = colliders_[i];
-        if (c.alive && c.enabled) {
-            const uint32_t cls = colliderClass_[i];
-            grid_.Add(i, c.world.aabbMin, c.world.aabbMax, 1u << cls, meets[cls]);
-        }
-    }
+    grid_.SetMasksByCategory(meets);
     stats_.colliders = static_cast<uint32_t>(grid_.ItemCount());
     grid_.Build();
     overlaps_.clear();

@@ -316,7 +316,6 @@ private:
         return ((layer * TagRegistry::kMaxTags + tag) * 2 + (trigger ? 1 : 0)) * 2 + (dynamic ? 1 : 0);
     }
     std::vector<uint8_t> classOfKey_;       // kClassKeys entries, kNoClass when unused this step
-    std::vector<uint8_t> colliderClass_;    // by collider slot, this step
     uint32_t classKey_[kSharedClass] = {};  // the keys of this step's classes
     uint32_t classCount_ = 0;
 

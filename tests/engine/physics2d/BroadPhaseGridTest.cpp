@@ -118,6 +118,18 @@ TEST(BroadPhaseGrid, CategoryMaskFiltersPairs) {
             if (masks[group[a]] & (1u << group[b])) expected.push_back({a, b});
         EXPECT_FALSE(expected.empty());
         EXPECT_EQ(Normalised(got), expected);
+
+        // The same masks set afterwards from the categories.
+        uint32_t byCategory[32] = {};
+        for (uint32_t g = 0; g < 4; ++g) byCategory[g] = masks[g];
+        byCategory[5] = ~0u;  // a category no box has
+        grid.Clear();
+        for (uint32_t i = 0; i < boxes.size(); ++i) grid.Add(i, boxes[i].min, boxes[i].max, 1u << group[i], 0);
+        grid.SetMasksByCategory(byCategory);
+        grid.Build();
+        PairList later;
+        grid.ForEachPair([&](uint32_t a, uint32_t b) { later.push_back({a, b}); });
+        EXPECT_EQ(Normalised(later), expected);
     }
 }
 
