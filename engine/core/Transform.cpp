@@ -52,16 +52,11 @@ void Transform::SetLocalScale(Vector3 s) {
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (dirty_) {
         Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-        if (parent_) {
-            world_ = parent_->localToWorldMatrix() * local;
-            worldRotation_ = parent_->rotation() * localRotation_;
-        } else {
-            world_ = local;
-            worldRotation_ = localRotation_;
-        }
+        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
         dirty_ = false;
         turned_ = false;
         inverseValid_ = false;
+        rotationValid_ = false;
     }
     return world_;
 }
@@ -86,6 +81,11 @@ void Transform::SetPosition(Vector3 p) {
 
 Quaternion Transform::rotation() const {
     localToWorldMatrix();
+    // Made when asked for: most objects that move every frame never ask.
+    if (!rotationValid_) {
+        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        rotationValid_ = true;
+    }
     return worldRotation_;
 }
 

@@ -111,6 +111,7 @@ private:
     mutable bool dirty_ = true;
     mutable bool turned_ = true;  // turnCount_ moved since the world values were last computed
     mutable bool inverseValid_ = false;
+    mutable bool rotationValid_ = false;  // worldRotation_ is of the current world_
     uint32_t changeCount_ = 0;
     uint32_t turnCount_ = 0;
 };

@@ -167,6 +167,24 @@ uint32_t Color::ToRGBA32() const {
 
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
     Matrix4x4 r;
+    if (q.x == 0 && q.y == 0) {
+        // A turn about z alone (all of 2D): the terms of x and y are zeros, the same values as below
+        // but for the sign of a zero.
+        const float zz = q.z * q.z, wz = q.w * q.z;
+        r.at(0, 0) = (1 - 2 * zz) * s.x;
+        r.at(1, 0) = (2 * wz) * s.x;
+        r.at(2, 0) = 0 * s.x;
+        r.at(0, 1) = (2 * -wz) * s.y;
+        r.at(1, 1) = (1 - 2 * zz) * s.y;
+        r.at(2, 1) = 0 * s.y;
+        r.at(0, 2) = 0 * s.z;
+        r.at(1, 2) = 0 * s.z;
+        r.at(2, 2) = s.z;
+        r.at(0, 3) = t.x;
+        r.at(1, 3) = t.y;
+        r.at(2, 3) = t.z;
+        return r;
+    }
     float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;

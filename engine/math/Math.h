@@ -237,6 +237,12 @@ struct Bounds {
     Vector3 extents;
     constexpr Bounds() = default;
     constexpr Bounds(Vector3 c, Vector3 size) : center(c), extents(size * 0.5f) {}
+    static constexpr Bounds MinMax(Vector3 mn, Vector3 mx) {
+        Bounds b;
+        b.center = (mn + mx) * 0.5f;
+        b.extents = (mx - mn) * 0.5f;
+        return b;
+    }
     constexpr Vector3 size() const { return extents * 2.0f; }
     constexpr Vector3 min() const { return center - extents; }
     constexpr Vector3 max() const { return center + extents; }

@@ -33,12 +33,25 @@ float Camera::aspect() const {
     return p.height > 0 ? p.width / p.height : 1.0f;
 }
 
-Matrix4x4 Camera::cameraToWorldMatrix() const {
-    const Transform* t = transform();
-    return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
+void Camera::RefreshView() const {
+    const Transform* t = gameObject()->transform();
+    if (t == viewTransform_ && t->changeCount() == viewChange_) return;
+    // Reading the world values first re-arms the change count for the next move.
+    toWorld_ = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
+    toCamera_ = toWorld_.inverse();
+    viewTransform_ = t;
+    viewChange_ = t->changeCount();
 }
 
-Matrix4x4 Camera::worldToCameraMatrix() const { return cameraToWorldMatrix().inverse(); }
+Matrix4x4 Camera::cameraToWorldMatrix() const {
+    RefreshView();
+    return toWorld_;
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    RefreshView();
+    return toCamera_;
+}
 
 Rect Camera::ViewRect() const {
     const float hh = orthographicSize * std::clamp(seenShare.y, 0.0f, 1.0f);

@@ -70,7 +70,13 @@ protected:
 
 private:
     friend class RenderSystem;
+    // cameraToWorldMatrix and its inverse, made again only when the transform moved.
+    void RefreshView() const;
     uint64_t sequence_ = 0;
+    mutable const Transform* viewTransform_ = nullptr;  // what viewChange_ counts; null: not made yet
+    mutable uint32_t viewChange_ = 0;
+    mutable Matrix4x4 toWorld_;
+    mutable Matrix4x4 toCamera_;
 };
 
 }  // namespace engine

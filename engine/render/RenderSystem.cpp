@@ -235,7 +235,7 @@ void RenderSystem::Cull() {
                 r->layerValue_ = SortingLayer::GetLayerValueFromID(r->sortingLayerID_);
                 r->layerGeneration_ = layers;
             }
-            const float depth = toCamera.MultiplyPoint(r->transform()->position()).z;
+            const float depth = toCamera.MultiplyPoint(r->gameObject()->transform()->position()).z;
             // Farther first: the larger depth takes the smaller key.
             list.push_back({OrderKey(r->layerValue_, r->sortingOrder_), ~OrderedBits(depth), r->sequence_, r});
             ++visibleTotal;

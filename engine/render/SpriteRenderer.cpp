@@ -1,8 +1,10 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/MeshBuilder.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -16,9 +18,16 @@ Rect SpriteRenderer::LocalRect() const {
     return {-p.x * size_.x, -p.y * size_.y, size_.x, size_.y};
 }
 
-void SpriteRenderer::RefreshWorld() const {
-    const Transform* t = transform();
-    if (!lookChanged_ && t == worldTransform_ && t->changeCount() == worldChange_) return;
+namespace {
+
+// The rows of a matrix that give a point's x and y, as bits: equal bits map every point the same.
+void XYRows(const Matrix4x4& m, uint64_t (&out)[4]) {
+    for (int c = 0; c < 4; ++c) std::memcpy(&out[c], m.m + c * 4, sizeof(uint64_t));
+}
+
+}  // namespace
+
+void SpriteRenderer::RefreshWorld(const Transform* t) const {
     // Read the matrix first: it re-arms the change count for the next move.
     const Matrix4x4& world = t->localToWorldMatrix();
     worldTransform_ = t;
@@ -51,19 +60,28 @@ void SpriteRenderer::RefreshWorld() const {
     }
 
     const size_t n = localMesh_.vertices.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Vector2 p = localMesh_.vertices[i].position;
-        worldPositions_[i] = world.MultiplyPoint({p.x, p.y, 0});
-    }
-    // An unflipped simple quad's corners are the bounds' corners, the same numbers: reuse them
-    // (bounds corner order: min, +x, +y, max; the quad's: min, +y, max, +x).
-    if (drawMode_ == SpriteDrawMode::Simple && !flipX_ && !flipY_ && n == 4) {
-        worldBounds_ = Bounds(worldPositions_[0], Vector3::zero());
-        worldBounds_.Encapsulate(worldPositions_[3]);
-        worldBounds_.Encapsulate(worldPositions_[1]);
-        worldBounds_.Encapsulate(worldPositions_[2]);
+    const Vertex* local = localMesh_.vertices.data();
+    Vector3* out = worldPositions_.data();
+    // A simple quad's corners are the bounds' corners (the common case, written out).
+    if (drawMode_ == SpriteDrawMode::Simple && n == 4) {
+        const Vector3 p0 = world.MultiplyPoint({local[0].position.x, local[0].position.y, 0});
+        const Vector3 p1 = world.MultiplyPoint({local[1].position.x, local[1].position.y, 0});
+        const Vector3 p2 = world.MultiplyPoint({local[2].position.x, local[2].position.y, 0});
+        const Vector3 p3 = world.MultiplyPoint({local[3].position.x, local[3].position.y, 0});
+        out[0] = p0;
+        out[1] = p1;
+        out[2] = p2;
+        out[3] = p3;
+        const Vector3 mn{std::min(std::min(p0.x, p1.x), std::min(p2.x, p3.x)),
+                         std::min(std::min(p0.y, p1.y), std::min(p2.y, p3.y)),
+                         std::min(std::min(p0.z, p1.z), std::min(p2.z, p3.z))};
+        const Vector3 mx{std::max(std::max(p0.x, p1.x), std::max(p2.x, p3.x)),
+                         std::max(std::max(p0.y, p1.y), std::max(p2.y, p3.y)),
+                         std::max(std::max(p0.z, p1.z), std::max(p2.z, p3.z))};
+        worldBounds_ = Bounds::MinMax(mn, mx);
         return;
     }
+    for (size_t i = 0; i < n; ++i) out[i] = world.MultiplyPoint({local[i].position.x, local[i].position.y, 0});
     const Rect& r = boundsRect_;
     worldBounds_ = Bounds(world.MultiplyPoint({r.x, r.y, 0}), Vector3::zero());
     worldBounds_.Encapsulate(world.MultiplyPoint({r.xMax(), r.y, 0}));
@@ -72,21 +90,26 @@ void SpriteRenderer::RefreshWorld() const {
 }
 
 Bounds SpriteRenderer::ComputeBounds() const {
-    RefreshWorld();
+    const Transform* t = gameObject()->transform();
+    if (lookChanged_ || t != worldTransform_ || t->changeCount() != worldChange_) RefreshWorld(t);
     return worldBounds_;
 }
 
 void SpriteRenderer::AppendGeometry(MeshData& out, const Matrix4x4& worldToDevice) {
     if (!sprite_) return;
-    RefreshWorld();
+    const Transform* t = gameObject()->transform();
+    if (lookChanged_ || t != worldTransform_ || t->changeCount() != worldChange_) RefreshWorld(t);
     const size_t n = deviceVertices_.size();
     // The same bits give the same products: a camera that did not move maps nothing again.
-    if (!deviceValid_ || std::memcmp(deviceMatrix_.m, worldToDevice.m, sizeof deviceMatrix_.m) != 0) {
+    uint64_t rows[4];
+    XYRows(worldToDevice, rows);
+    if (!deviceValid_ || ((rows[0] ^ deviceRows_[0]) | (rows[1] ^ deviceRows_[1]) | (rows[2] ^ deviceRows_[2]) |
+                          (rows[3] ^ deviceRows_[3])) != 0) {
         for (size_t i = 0; i < n; ++i) {
             const Vector3 p = worldToDevice.MultiplyPoint(worldPositions_[i]);
             deviceVertices_[i].position = {p.x, p.y};
         }
-        deviceMatrix_ = worldToDevice;
+        std::memcpy(deviceRows_, rows, sizeof rows);
         deviceValid_ = true;
     }
     // Appended by copy: growing by resize would first fill the new room with default vertices.
@@ -94,8 +117,10 @@ void SpriteRenderer::AppendGeometry(MeshData& out, const Matrix4x4& worldToDevic
     out.vertices.insert(out.vertices.end(), deviceVertices_.begin(), deviceVertices_.end());
     const size_t ibase = out.indices.size();
     out.indices.insert(out.indices.end(), localMesh_.indices.begin(), localMesh_.indices.end());
-    if (offset != 0)
-        for (size_t i = ibase, ni = out.indices.size(); i < ni; ++i) out.indices[i] += offset;
+    if (offset != 0) {
+        int* idx = out.indices.data() + ibase;
+        for (size_t i = 0, ni = localMesh_.indices.size(); i < ni; ++i) idx[i] += offset;
+    }
 }
 
 }  // namespace engine

@@ -76,7 +76,7 @@ private:
     // and bounds when the object (or a parent) moved, which for bullets is every frame; the device
     // vertices when either of those changed or the camera's matrix differs from the last one they
     // were mapped by. Drawing a sprite that did not move is then a copy.
-    void RefreshWorld() const;
+    void RefreshWorld(const Transform* t) const;
 
     mutable bool lookChanged_ = true;
     mutable bool deviceValid_ = false;
@@ -86,8 +86,8 @@ private:
     mutable Bounds worldBounds_;
     mutable std::vector<Vector3> worldPositions_;
     mutable MeshData localMesh_;
-    mutable std::vector<Vertex> deviceVertices_;  // the mesh's vertices at deviceMatrix_ * world position
-    Matrix4x4 deviceMatrix_;  // the device vertices' camera matrix
+    mutable std::vector<Vertex> deviceVertices_;  // the mesh's vertices in device pixels
+    uint64_t deviceRows_[4] = {};                 // the x and y rows of the camera matrix they were mapped by
     SpritePtr sprite_;
     Color color_ = Color::white();
     bool flipX_ = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "tests/support/LogCapture.h"
@@ -192,5 +193,64 @@ TEST_F(WorldTest, TranslateMovesByTheStepUnderAnyParent) {
             }
             EXPECT_NEAR(t->rotation().z, Quaternion::Euler(0, 0, 45).z, 1e-5f) << "a move does not turn";
         }
+    }
+}
+
+// The world rotation is made only when asked for: whatever was read before, in whatever order, it is
+// the parent's world rotation times the local one, from the root down.
+TEST_F(WorldTest, WorldRotationFollowsEveryTurnWhateverWasReadBefore) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& top, Transform& parent, Transform& child)> act;
+    };
+    const Case cases[] = {
+        {"nothing", [](Transform&, Transform&, Transform&) {}},
+        {"the child turns", [](Transform&, Transform&, Transform& c) { c.SetLocalEulerAngles({0, 0, 25}); }},
+        {"the top turns after the child's matrix was read",
+         [](Transform& t, Transform&, Transform& c) {
+             c.localToWorldMatrix();
+             t.SetLocalEulerAngles({0, 0, -70});
+         }},
+        {"the parent turns after the child's position was read",
+         [](Transform&, Transform& p, Transform& c) {
+             c.position();
+             p.SetLocalEulerAngles({0, 0, 140});
+         }},
+        {"the parent turns twice with the child's rotation read between",
+         [](Transform&, Transform& p, Transform& c) {
+             p.SetLocalEulerAngles({0, 0, 30});
+             c.rotation();
+             p.SetLocalEulerAngles({0, 0, 60});
+             c.localToWorldMatrix();
+         }},
+        {"the parent's rotation is read, then the top turns",
+         [](Transform& t, Transform& p, Transform&) {
+             p.rotation();
+             t.Rotate({0, 0, 15});
+         }},
+        {"the child moves to another parent", [](Transform& t, Transform&, Transform& c) { c.SetParent(&t, false); }},
+        {"the child leaves its parent", [](Transform&, Transform&, Transform& c) { c.SetParent(nullptr, true); }},
+        {"a turn out of the plane", [](Transform&, Transform& p, Transform&) { p.SetLocalEulerAngles({30, 0, 10}); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Transform* top = GameObject::Create("top")->transform();
+        top->SetLocalEulerAngles({0, 0, 5});
+        Transform* p = GameObject::Create("p", top)->transform();
+        p->SetLocalEulerAngles({0, 0, 10});
+        Transform* c = GameObject::Create("c", p)->transform();
+        c->SetLocalEulerAngles({0, 0, 20});
+        c->rotation();
+        c->localToWorldMatrix();
+        k.act(*top, *p, *c);
+        // From the root down: each world rotation is its parent's times its local one.
+        std::vector<const Transform*> chain;
+        for (const Transform* t = c; t != nullptr; t = t->parent()) chain.push_back(t);
+        Quaternion want = chain.back()->localRotation();
+        for (std::size_t i = chain.size() - 1; i-- > 0;) want = want * chain[i]->localRotation();
+        EXPECT_EQ(c->rotation(), want);
+        EXPECT_EQ(c->up(), want * Vector3::up());
+        Destroy(top->gameObject());
+        Destroy(c->gameObject());
     }
 }

@@ -51,6 +51,50 @@ TEST(Matrix4x4, ProductMatchesTheTextbookSum) {
         }
 }
 
+// The textbook matrix of a quaternion, scale and translation.
+Matrix4x4 TextbookTrs(Vector3 t, Quaternion q, Vector3 s) {
+    Matrix4x4 r;
+    const float rot[3][3] = {
+        {1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y - q.w * q.z), 2 * (q.x * q.z + q.w * q.y)},
+        {2 * (q.x * q.y + q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z), 2 * (q.y * q.z - q.w * q.x)},
+        {2 * (q.x * q.z - q.w * q.y), 2 * (q.y * q.z + q.w * q.x), 1 - 2 * (q.x * q.x + q.y * q.y)},
+    };
+    const float scale[3] = {s.x, s.y, s.z};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) r.at(i, j) = rot[i][j] * scale[j];
+    r.at(0, 3) = t.x;
+    r.at(1, 3) = t.y;
+    r.at(2, 3) = t.z;
+    return r;
+}
+
+// Turns about z alone (every 2D object) and turns out of the plane give the textbook values.
+TEST(Matrix4x4, TrsIsTheTextbookMatrix) {
+    struct Case {
+        Vector3 t;
+        Quaternion q;
+        Vector3 s;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, Quaternion::identity(), {1, 1, 1}},
+        {{1.5f, -2, 3}, Quaternion::Euler(0, 0, 37.5f), {2, 3, 0.5f}},
+        {{-7, 0.25f, 9}, Quaternion::Euler(0, 0, -90), {-1, 1, 1}},
+        {{4, 4, 0}, Quaternion::Euler(0, 0, 180), {0.3f, 0, 4}},
+        {{0, 0, -10}, Quaternion::Euler(0, 0, 359.9f), {1, 1, 1}},
+        {{2, 1, 0}, Quaternion{0, 0, 0.6f, 0.8f}, {1e-3f, 1e3f, 1}},
+        {{2, 1, 0}, Quaternion{0, 0, 2, 1}, {1, 1, 1}},  // not of unit length: as given
+        {{1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4}},
+        {{1, 2, 3}, Quaternion::Euler(0, 45, 0), {1, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        const Matrix4x4 got = Matrix4x4::TRS(c.t, c.q, c.s);
+        const Matrix4x4 want = TextbookTrs(c.t, c.q, c.s);
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                EXPECT_EQ(got.at(i, j), want.at(i, j)) << i << "," << j << " of q " << c.q.z << " " << c.q.w;
+    }
+}
+
 TEST(Matrix4x4, InverseUndoesTrs) {
     Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
     Vector3 p{5, -6, 7};

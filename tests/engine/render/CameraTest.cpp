@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -79,6 +81,55 @@ TEST_F(CameraConversions, DeviceMatrixMapsTheViewToDevicePixelsWithYDown) {
     EXPECT_NEAR(view.yMax(), 11.6f, 1e-4f);
     EXPECT_NEAR(cam->aspect(), 0.5625f, 1e-6f);
     EXPECT_EQ(cam->pixelWidth(), 1080);
+}
+
+void ExpectSameMatrix(const Matrix4x4& got, const Matrix4x4& want, const char* what) {
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(got.m[i], want.m[i]) << what << " element " << i;
+}
+
+// The camera keeps its view matrices between frames: after any move, of itself or of a parent, and
+// whatever was read before, they are what its world position and rotation give now.
+TEST_F(CameraConversions, ViewMatricesFollowEveryMoveWhateverWasReadBefore) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& camera, Transform& parent)> move;
+    };
+    const Case cases[] = {
+        {"nothing", [](Transform&, Transform&) {}},
+        {"moved", [](Transform& c, Transform&) { c.SetPosition({3, -1, -10}); }},
+        {"turned", [](Transform& c, Transform&) { c.SetEulerAngles({0, 0, 30}); }},
+        {"translated", [](Transform& c, Transform&) { c.Translate({0, 2, 0}); }},
+        {"parent moved", [](Transform&, Transform& p) { p.SetPosition({-5, 4, 0}); }},
+        {"parent turned", [](Transform&, Transform& p) { p.SetLocalEulerAngles({0, 0, -45}); }},
+        {"parent scaled (the view keeps no scale)", [](Transform&, Transform& p) { p.SetLocalScale({2, 2, 1}); }},
+        {"moved and back", [](Transform& c, Transform&) {
+             const Vector3 at = c.position();
+             c.SetPosition({9, 9, -10});
+             c.localToWorldMatrix();
+             c.SetPosition(at);
+         }},
+        {"left its parent", [](Transform& c, Transform&) { c.SetParent(nullptr, false); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        GameObject* parent = GameObject::Create("Rig");
+        parent->transform()->SetPosition({1, 1, 0});
+        Camera* cam = Make({1, 2, -10}, 10);
+        cam->transform()->SetParent(parent->transform(), true);
+        // Everything read once, so that whatever is kept is there.
+        cam->WorldToDeviceMatrix();
+        cam->ViewRect();
+        k.move(*cam->transform(), *parent->transform());
+        const Transform* t = cam->transform();
+        const Matrix4x4 toWorld = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
+        ExpectSameMatrix(cam->cameraToWorldMatrix(), toWorld, "camera to world");
+        ExpectSameMatrix(cam->worldToCameraMatrix(), toWorld.inverse(), "world to camera");
+        const Vector3 p = toWorld.MultiplyPoint({2, -3, 10});
+        ExpectNear(cam->WorldToViewportPoint(p), {2 / (2 * 9.6f * 0.5625f) + 0.5f, -3 / (2 * 9.6f) + 0.5f, 10},
+                   "a point in front");
+        Destroy(parent);
+        Destroy(cam->gameObject());
+    }
 }
 
 TEST_F(CameraConversions, MainCameraPrefersTheTaggedOneThenLowestDepth) {

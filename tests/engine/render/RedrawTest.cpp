@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -169,10 +170,28 @@ TEST_F(Redraw, AChangedSpriteDrawsWhatOneMadeAfreshDraws) {
 
         c.change(scene);
         const Drawn kept = Frame();
+        const Bounds keptBounds = sprite->bounds();
         sprite->SetEnabled(false);
         SpriteRenderer* fresh = MadeAfresh(*sprite);
         const Drawn full = Frame();
         ExpectSame(kept, full);
+        EXPECT_EQ(keptBounds.center, fresh->bounds().center);
+        EXPECT_EQ(keptBounds.extents, fresh->bounds().extents);
+        if (sprite->drawMode() == SpriteDrawMode::Simple) {
+            // A quad's bounds are its corners' extremes.
+            const Rect r = sprite->LocalRect();
+            const float fx = sprite->flipX() ? -1.0f : 1.0f, fy = sprite->flipY() ? -1.0f : 1.0f;
+            const Matrix4x4& m = sprite->transform()->localToWorldMatrix();
+            Vector3 mn{1e30f, 1e30f, 1e30f}, mx{-1e30f, -1e30f, -1e30f};
+            for (float x : {r.x, r.xMax()})
+                for (float y : {r.y, r.yMax()}) {
+                    const Vector3 p = m.MultiplyPoint({x * fx, y * fy, 0});
+                    mn = {std::min(mn.x, p.x), std::min(mn.y, p.y), std::min(mn.z, p.z)};
+                    mx = {std::max(mx.x, p.x), std::max(mx.y, p.y), std::max(mx.z, p.z)};
+                }
+            EXPECT_EQ(keptBounds.min(), Bounds::MinMax(mn, mx).min());
+            EXPECT_EQ(keptBounds.max(), Bounds::MinMax(mn, mx).max());
+        }
         EXPECT_EQ(fresh->transform()->parent(), scene.parent);
         Destroy(parent);  // and both sprites with it
         Frame();
