@@ -90,6 +90,9 @@ public:
             engine::Camera* c = engine::Camera::main();
             return c ? engine::Vector2(c->ScreenToWorldPoint({s.x, s.y, 0})) : s;
         });
+        // As the binary does: the tags in their fixed order and the contact rules (player bullets pass
+        // through each other), without which the combat places' bullets meet one another.
+        game::ConfigureWorld(w);
         engine::Input::SetCurrent(&input_);
         w.LoadScene("Main");
         Frame();
