@@ -21,6 +21,7 @@ std::vector<uint32_t>& FreeSlots() {
     return free;
 }
 int g_nextInstanceId = 1;
+uint64_t g_destroyedCount = 0;
 }  // namespace
 
 Object::Object() : instanceId_(g_nextInstanceId++) {
@@ -41,9 +42,12 @@ Object::Object() : instanceId_(g_nextInstanceId++) {
 
 Object::~Object() { MarkDestroyed(); }
 
+uint64_t Object::destroyedCount() { return g_destroyedCount; }
+
 void Object::MarkDestroyed() {
     if (destroyed_) return;
     destroyed_ = true;
+    ++g_destroyedCount;
     auto& slots = Slots();
     Slot& s = slots[id_.slot];
     assert(s.object == this);

@@ -30,6 +30,9 @@ public:
 
     // Resolves an id to a live object, or null. Inline: the frame resolves hundreds of refs.
     static Object* Resolve(ObjectId id);
+    // Objects destroyed so far (from the moment Destroy marks them), process-wide: a list of refs
+    // checked once need not be resolved again to find the dead while this stays.
+    static uint64_t destroyedCount();
 
 protected:
     Object();

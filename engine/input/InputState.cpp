@@ -17,11 +17,27 @@ KeyCode InputState::MouseKey(int button) {
     return MouseButtonKey(button);
 }
 
+void InputState::List(int key) {
+    std::uint8_t& f = keys_[static_cast<size_t>(key)];
+    if (f & kListed) return;
+    f |= kListed;
+    listed_[static_cast<size_t>(listedCount_++)] = static_cast<std::uint16_t>(key);
+}
+
 void InputState::BeginFrame() {
-    for (std::uint8_t& f : keys_) {
+    // Only keys that went down or up last frame have flags to clear; a key whose release was held
+    // back goes up now and is listed again, for its up flag to clear a frame later. Listing again
+    // writes at most where this loop has already read.
+    const int n = listedCount_;
+    listedCount_ = 0;
+    for (int k = 0; k < n; ++k) {
+        const int i = listed_[static_cast<size_t>(k)];
+        std::uint8_t& f = keys_[static_cast<size_t>(i)];
+        f &= static_cast<std::uint8_t>(~kListed);
         if (f & kReleaseNextFrame) {
             f = kUp;
             --heldCount_;
+            List(i);
         } else {
             f &= static_cast<std::uint8_t>(~(kDown | kUp));
         }
@@ -49,15 +65,18 @@ void InputState::SetKey(KeyCode key, bool down) {
         f |= kHeld | kDown;
         ++heldCount_;
         downThisFrame_ = true;
+        List(i);
         return;
     }
     if (!(f & kHeld) || (f & kReleaseNextFrame)) return;
     if (f & kDown) {
         f |= kReleaseNextFrame;
+        List(i);
         return;
     }
     f = static_cast<std::uint8_t>((f & ~kHeld) | kUp);
     --heldCount_;
+    List(i);
 }
 
 void InputState::SetMousePosition(Vector2 position) {
@@ -85,8 +104,11 @@ void InputState::TakeKey(KeyCode key) {
 }
 
 void InputState::ReleaseAll() {
-    for (std::uint8_t& f : keys_) {
-        if (f & kHeld) f = static_cast<std::uint8_t>((f & kDown) | kUp);
+    for (int i = 0; i < KeyCodeCount; ++i) {
+        std::uint8_t& f = keys_[static_cast<size_t>(i)];
+        if (!(f & kHeld)) continue;
+        f = static_cast<std::uint8_t>((f & (kDown | kListed)) | kUp);
+        List(i);
     }
     heldCount_ = 0;
 }

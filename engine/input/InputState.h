@@ -101,12 +101,16 @@ public:
     std::optional<bool> TakePauseRequest();
 
 private:
-    static constexpr std::uint8_t kHeld = 1, kDown = 2, kUp = 4, kReleaseNextFrame = 8;
+    // kListed: the key is in listed_, the keys BeginFrame must look at (down, up or a held-back release).
+    static constexpr std::uint8_t kHeld = 1, kDown = 2, kUp = 4, kReleaseNextFrame = 8, kListed = 16;
 
     std::uint8_t Flags(KeyCode key) const;
     static KeyCode MouseKey(int button);
+    void List(int key);
 
     std::array<std::uint8_t, KeyCodeCount> keys_{};
+    std::array<std::uint16_t, KeyCodeCount> listed_{};
+    int listedCount_ = 0;
     int heldCount_ = 0;
     bool downThisFrame_ = false;
     Vector2 mousePosition_;

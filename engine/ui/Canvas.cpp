@@ -101,9 +101,12 @@ void Canvas::SetDirty() {
 
 void Canvas::EntryChanged(int index, const RectTransform* rect) {
     geometryDirty_ = true;
-    if (dirty_ || index < 0 || static_cast<size_t>(index) >= entries_.size()) return;
+    if (index < 0 || static_cast<size_t>(index) >= entries_.size()) return;
     Entry& e = entries_[static_cast<size_t>(index)];
-    if (e.rect != rect || e.queued) return;
+    if (e.rect != rect) return;
+    if (e.raycast)
+        if (World* w = World::Current()) w->Service<UISystem>().RaycastTargetsChanged();
+    if (dirty_ || e.queued) return;
     e.queued = true;
     changed_.push_back(index);
 }
@@ -156,6 +159,7 @@ void Canvas::Collect() {
     entries_.clear();
     clipSources_.clear();
     changed_.clear();
+    if (World* w = World::Current()) w->Service<UISystem>().RaycastTargetsChanged();
     unreported_ = false;
     if (!isActiveAndEnabled()) return;
     Walk(transform(), {}, true);
@@ -218,6 +222,7 @@ void Canvas::Walk(Transform* t, WalkState s, bool isRoot) {
         e.blocksRaycasts = s.blocksRaycasts;
         e.interactable = s.interactable;
         e.visible = !(mask && !mask->showMaskGraphic());
+        e.raycast = graphic->raycastTarget() && s.blocksRaycasts;
         e.rect = ComponentCast<RectTransform>(t);
         entries_.push_back(e);
     }
@@ -238,11 +243,14 @@ void Canvas::Rebuild(float outputHeight) {
             dirty_ = listDirty_ = true;
     // A destroyed graphic hears OnDisable only at the end of the frame; it must not be drawn before.
     if (!dirty_)
-        for (const Entry& e : entries_)
-            if (!e.graphic) {
-                dirty_ = listDirty_ = true;
-                break;
-            }
+        if (const uint64_t destroyed = Object::destroyedCount(); destroyed != checkedDestroys_) {
+            checkedDestroys_ = destroyed;
+            for (const Entry& e : entries_)
+                if (!e.graphic) {
+                    dirty_ = listDirty_ = true;
+                    break;
+                }
+        }
     const bool sameHeight = outputHeight == builtHeight_;
     if (!dirty_ && !geometryDirty_ && sameHeight) return;
     if (World* w = World::Current()) ++w->Service<UISystem>().stats().canvasRebuilds;
@@ -258,19 +266,26 @@ void Canvas::Rebuild(float outputHeight) {
 Rect Canvas::TransformEntry(const Entry& e, const MeshData& m, const Matrix4x4& flip, Vertex* out) const {
     Graphic* g = e.graphic.get();
     const Matrix4x4 toDevice = flip * g->transform()->localToWorldMatrix();
-    const UIMaterial& mat = *g->materialForRendering();
+    // Mesh points lie in the plane z = 0: only the x and y rows and the translation matter (the
+    // same sums, in the same order, as MultiplyPoint's).
+    const float m00 = toDevice.at(0, 0), m01 = toDevice.at(0, 1), m02 = toDevice.at(0, 2), m03 = toDevice.at(0, 3);
+    const float m10 = toDevice.at(1, 0), m11 = toDevice.at(1, 1), m12 = toDevice.at(1, 2), m13 = toDevice.at(1, 3);
+    const float zx = m02 * 0.0f, zy = m12 * 0.0f;
+    const bool grey = g->materialForRendering()->grey();
+    const float alpha = e.alpha;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (const Vertex& v : m.vertices) {
         Vertex& o = *out++;
-        o = v;
-        Vector3 p = toDevice.MultiplyPoint(Vector3(v.position));
-        o.position = {p.x, p.y};
-        o.color = mat.Apply(v.color);
-        o.color.a *= e.alpha;
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
+        const float px = m00 * v.position.x + m01 * v.position.y + zx + m03;
+        const float py = m10 * v.position.x + m11 * v.position.y + zy + m13;
+        o.position = {px, py};
+        o.uv = v.uv;
+        o.color = grey ? UIMaterial::Desaturate(v.color) : v.color;
+        o.color.a *= alpha;
+        x0 = std::min(x0, px);
+        x1 = std::max(x1, px);
+        y0 = std::min(y0, py);
+        y1 = std::max(y1, py);
     }
     return Rect::MinMax(x0, y0, x1, y1);
 }
@@ -388,12 +403,23 @@ bool Canvas::PatchEntry(size_t ei, const Matrix4x4& flip) {
     const MeshData& m = g->mesh();
     const Texture* tex = g->mainTexture();
     if (g->meshVersion() == slot.meshVersion && t->changeCount() == slot.transformChange && tex == slot.texture) return true;
+    if (slot.state == Slot::Culled && m.Empty()) {
+        // Still nothing to draw, wherever it went.
+        slot.meshVersion = g->meshVersion();
+        slot.transformChange = t->changeCount();
+        slot.texture = tex;
+        return true;
+    }
     if (slot.state != Slot::Drawn) return false;
+    // Only moved: the mesh, its counts and its indices are the ones the slot holds.
+    const bool sameMesh = g->meshVersion() == slot.meshVersion;
     const int nv = static_cast<int>(m.vertices.size());
-    if (nv != slot.vertexCount) return false;
-    int ni = 0;
-    for (int i : m.indices) ni += (i >= 0 && i < nv) ? 1 : 0;
-    if (ni != slot.indexCount) return false;
+    if (!sameMesh) {
+        if (nv != slot.vertexCount) return false;
+        int ni = 0;
+        for (int i : m.indices) ni += (i >= 0 && i < nv) ? 1 : 0;
+        if (ni != slot.indexCount) return false;
+    }
     Batch& b = batches_[static_cast<size_t>(slot.batch)];
     if (tex != slot.texture) {
         // A graphic alone in its batch (a text in its own texture) takes its new texture along.
@@ -403,10 +429,12 @@ bool Canvas::PatchEntry(size_t ei, const Matrix4x4& flip) {
     }
     const Rect bounds = TransformEntry(e, m, flip, vertices_.vertices.data() + slot.firstVertex);
     if (b.clip && !b.clip->Overlaps(bounds)) return false;
-    int* out = vertices_.indices.data() + slot.firstIndex;
-    const int base = slot.firstVertex - b.firstVertex;
-    for (int i : m.indices)
-        if (i >= 0 && i < nv) *out++ = base + i;
+    if (!sameMesh) {
+        int* out = vertices_.indices.data() + slot.firstIndex;
+        const int base = slot.firstVertex - b.firstVertex;
+        for (int i : m.indices)
+            if (i >= 0 && i < nv) *out++ = base + i;
+    }
     slot.meshVersion = g->meshVersion();
     slot.transformChange = t->changeCount();
     return true;

@@ -41,6 +41,7 @@ public:
         bool blocksRaycasts = true;
         bool interactable = true;
         bool visible = true;  // false for a Mask's graphic that is not shown
+        bool raycast = false;           // a raycast target that blocks raycasts, as collected
         RectTransform* rect = nullptr;  // the graphic's rect as collected (it reports its changes)
         bool queued = false;            // in the list of changed entries
     };
@@ -77,6 +78,8 @@ public:
     void FitScreen(Vector2 screen);
     // The draw list in draw order (recollected if dirty).
     const std::vector<Entry>& entries();
+    // Every entry's changes reach this canvas (EntryChanged), as of the last collection.
+    bool reportsChanges() const { return !unreported_; }
     // Rebuilds batches when dirty, for a device of `outputHeight` pixels.
     void Rebuild(float outputHeight);
     void Draw(RenderDevice& device);
@@ -145,6 +148,7 @@ private:
     bool geometryDirty_ = false;
     long fullRebuilds_ = 0;
     uint32_t collectedStamp_ = 0;  // the UI's hierarchy stamp when the list was collected
+    uint64_t checkedDestroys_ = 0;  // Object::destroyedCount() when no entry was found destroyed
     float builtHeight_ = -1;
     uint64_t enableOrder_ = 0;
     Vector2 fittedScreen_{-1, -1};

@@ -55,26 +55,40 @@ void EventSystem::RaycastAll(Vector2 p, std::vector<RaycastResult>& out) {
     UISystem& ui = UISystem::Get();
     ui.PrepareForRaycast();
     const auto& canvases = ui.renderCanvases();
-    for (size_t ci = canvases.size(); ci-- > 0;) {
-        Canvas* canvas = canvases[ci];
-        if (!canvas->IsAlive()) continue;
-        const auto& entries = canvas->entries();
-        for (size_t i = entries.size(); i-- > 0;) {
-            const Canvas::Entry& e = entries[i];
-            Graphic* g = e.graphic.get();
-            if (!g || !g->raycastTarget() || !e.blocksRaycasts || !g->isActiveAndEnabled()) continue;
-            if (e.clip && !e.clip->Contains(p)) continue;
-            if (!RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), p)) continue;
-            out.push_back({g->gameObject(), g, p, canvas->sortingOrder()});
+    // Lists collected first: a collection moves the stamp.
+    bool reported = true;
+    for (Canvas* canvas : canvases)
+        if (canvas->IsAlive()) {
+            canvas->entries();
+            reported = reported && canvas->reportsChanges();
         }
+    if (!(underPointKept_ && reported && p == underPointAt_ && ui.raycastStamp() == underPointStamp_)) {
+        underPoint_.clear();
+        for (size_t ci = canvases.size(); ci-- > 0;) {
+            Canvas* canvas = canvases[ci];
+            if (!canvas->IsAlive()) continue;
+            const auto& entries = canvas->entries();
+            for (size_t i = entries.size(); i-- > 0;) {
+                const Canvas::Entry& e = entries[i];
+                Graphic* g = e.graphic.get();
+                if (!g || !g->raycastTarget() || !e.blocksRaycasts || !g->isActiveAndEnabled()) continue;
+                // Every target the clip lets through has its world matrix read here, so its next
+                // move is reported (a move reports as the matrix goes stale) and moves the stamp.
+                if (e.clip && !e.clip->Contains(p)) continue;
+                if (!RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), p)) continue;
+                underPoint_.push_back({g->gameObject(), g, p, canvas->sortingOrder()});
+            }
+        }
+        underPointKept_ = reported;
+        underPointAt_ = p;
+        underPointStamp_ = ui.raycastStamp();
     }
-    // Raycast filters run user code: checked after the walk, against the collected hits.
-    out.erase(std::remove_if(out.begin(), out.end(),
-                             [p](const RaycastResult& r) {
-                                 Graphic* g = r.graphic.get();
-                                 return !g || !g->Raycast(p);
-                             }),
-              out.end());
+    // Raycast filters run user code: checked after the walk, against the collected hits. A target
+    // destroyed since the walk reads null and drops out here, as the walk would have skipped it.
+    for (const RaycastResult& r : underPoint_) {
+        Graphic* g = r.graphic.get();
+        if (g && g->Raycast(p)) out.push_back(r);
+    }
 }
 
 RaycastResult EventSystem::Raycast(Vector2 p) {

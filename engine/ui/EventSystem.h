@@ -69,6 +69,12 @@ private:
     bool hasLastPosition_ = false;
     int pixelDragThreshold_ = 10;
     std::vector<RaycastResult> hits_;
+    // The last walk's targets under the point, before the raycast filters ran; reused while the
+    // point and the UI's raycast stamp stay (filters run every time: they answer from game state).
+    std::vector<RaycastResult> underPoint_;
+    bool underPointKept_ = false;
+    Vector2 underPointAt_;
+    uint64_t underPointStamp_ = 0;
     std::vector<Ref<GameObject>> chain_;     // scratch of ProcessMove
     std::vector<Ref<GameObject>> previous_;
 };

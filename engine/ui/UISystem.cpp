@@ -56,6 +56,7 @@ void UISystem::AddCanvas(Canvas* c) {
         if (r.get() == c) return;
     canvases_.push_back(c);
     canvasesDirty_ = true;
+    ++raycastStamp_;
 }
 
 void UISystem::RemoveCanvas(Canvas* c) {
@@ -63,15 +64,18 @@ void UISystem::RemoveCanvas(Canvas* c) {
                                    [c](const Ref<Canvas>& r) { return !r || r.get() == c; }),
                     canvases_.end());
     canvasesDirty_ = true;
+    ++raycastStamp_;
 }
 
 void UISystem::HierarchyChanged() {
     ++hierarchyStamp_;
+    ++raycastStamp_;
     canvasesDirty_ = true;
 }
 
 void UISystem::SortCanvases() {
     canvasesDirty_ = false;
+    ++raycastStamp_;
     renderList_.clear();
     for (auto& r : canvases_) {
         Canvas* c = r.get();

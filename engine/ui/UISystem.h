@@ -58,6 +58,10 @@ public:
     // rect transforms cache their canvas against it.
     uint32_t hierarchyStamp() const { return hierarchyStamp_; }
     void HierarchyChanged();
+    // Moves whenever a raycast of the canvases may find other targets at a point: a canvas list
+    // collected, canvases added, removed or re-sorted, a raycast target's rect moved or resized.
+    uint64_t raycastStamp() const { return raycastStamp_; }
+    void RaycastTargetsChanged() { ++raycastStamp_; }
     uint64_t NextEnableOrder() { return ++enableSequence_; }
 
     // ---- Frame ----
@@ -96,6 +100,7 @@ private:
     std::vector<Canvas*> renderList_;
     bool canvasesDirty_ = true;
     uint32_t hierarchyStamp_ = 1;
+    uint64_t raycastStamp_ = 1;
     uint64_t enableSequence_ = 0;
 
     std::vector<Ref<RectTransform>> layoutQueue_;

@@ -135,6 +135,46 @@ TEST(InputStateKeys, ATakenKeyIsUnseenForItsFrameOnly) {
     ExpectSeen(s, KeyCode::Return, {false, true, false}, 5);
 }
 
+// Every key code, many at once and staggered: each key goes down in frame P and up in frame R
+// (R == P: a tap within the frame), and a ReleaseAll in frame 8 lets go of whatever is held then.
+// What each key shows in each frame follows from its own P and R alone.
+TEST(InputStateKeys, EveryKeyShowsItsOwnPressAndReleaseAmongMany) {
+    constexpr int kReleaseAllFrame = 8, kFrames = 14;
+    auto press = [](int key) { return key % 9; };
+    auto release = [&](int key) { return press(key) + key % 4; };
+    // {down, held, up} of a key in frame f, as documented for each of its cases.
+    auto want = [&](int key, int f) -> KeySeen {
+        const int p = press(key), r = release(key), a = kReleaseAllFrame;
+        const bool letGoByAll = p <= a && a < r + (r == p ? 1 : 0) && !(r == p && p < a);
+        if (letGoByAll) {
+            if (f < p) return {false, false, false};
+            if (f == a) return {f == p, false, true};
+            if (f == p) return {true, true, false};
+            return {false, f < a, false};
+        }
+        if (r == p) return {f == p, f == p, f == p + 1};
+        return {f == p, p <= f && f < r, f == r};
+    };
+    InputState s;
+    for (int f = 0; f < kFrames; ++f) {
+        SCOPED_TRACE(f);
+        Frame(s, [&](InputState& st) {
+            for (int k = 1; k < KeyCodeCount; ++k)
+                if (press(k) == f) st.SetKey(static_cast<KeyCode>(k), true);
+            for (int k = 1; k < KeyCodeCount; ++k)
+                if (release(k) == f) st.SetKey(static_cast<KeyCode>(k), false);
+            if (f == kReleaseAllFrame) st.ReleaseAll();
+        });
+        for (int k = 1; k < KeyCodeCount; ++k) {
+            const KeySeen got = Seen(s, static_cast<KeyCode>(k)), w = want(k, f);
+            ASSERT_TRUE(got.down == w.down && got.held == w.held && got.up == w.up)
+                << "key " << k << " (down frame " << press(k) << ", up frame " << release(k) << "): got " << got.down
+                << got.held << got.up << ", want " << w.down << w.held << w.up;
+        }
+    }
+    EXPECT_FALSE(s.anyKey());
+}
+
 TEST(InputStateKeys, MouseButtonsAreKeys) {
     InputState s;
     Frame(s, [](InputState& st) { st.SetMouseButton(1, true, {5, 5}); });

@@ -393,6 +393,16 @@ TEST_F(CanvasBatchTest, ADestroyedGraphicIsNotDrawnEvenBeforeTheEndOfFrame) {
     engine::Destroy(a->gameObject());  // OnDisable comes only with the end-of-frame flush
     Draw();
     EXPECT_TRUE(device.Calls().empty());
+    // Another object destroyed in between, and checked for, does not hide the next one.
+    world().FlushDestroyed();
+    Image* b = Img(root, "B", {0, 0}, {10, 10});
+    Draw();
+    engine::Destroy(engine::GameObject::Create("Unrelated"));
+    Draw();
+    ASSERT_EQ(device.Calls().size(), 1u);
+    engine::Destroy(b->gameObject());
+    Draw();
+    EXPECT_TRUE(device.Calls().empty());
 }
 
 class Skew : public engine::BaseMeshEffect {
@@ -501,7 +511,7 @@ TEST_F(CanvasBatchTest, AChangedCanvasDrawsWhatAFreshBuildDraws) {
     struct Scene {
         engine::GameObject* row;
         Image *a, *b, *c, *bar, *inside, *deep, *nested;
-        engine::Text* label;
+        engine::Text *label, *empty;
         engine::RectTransform *clip, *outer;
         engine::GameObject* other;  // a second root canvas
     };
@@ -547,6 +557,8 @@ TEST_F(CanvasBatchTest, AChangedCanvasDrawsWhatAFreshBuildDraws) {
          [](Scene& s) { s.b->rectTransform()->SetAnchoredPosition({20, 50}); }},
         {"an image moves after it went to another canvas", [](Scene& s) { s.b->transform()->SetParent(s.other->transform(), false); }, true,
          [](Scene& s) { s.b->rectTransform()->SetAnchoredPosition({30, 30}); }},
+        {"an empty text moves, then gets its text", [](Scene& s) { s.empty->rectTransform()->SetAnchoredPosition({-40, 70}); }, false,
+         [](Scene& s) { s.empty->SetText("7"); }},
         {"an image moves after the mask moved", [](Scene& s) { s.clip->SetAnchoredPosition({20, -60}); }, true,
          [](Scene& s) { s.inside->rectTransform()->SetAnchoredPosition({0, 5}); }},
     };
@@ -562,6 +574,8 @@ TEST_F(CanvasBatchTest, AChangedCanvasDrawsWhatAFreshBuildDraws) {
         s.label = lr->gameObject()->AddComponent<engine::Text>();
         s.label->SetFontSize(20);
         s.label->SetText("12");
+        s.empty = MakeRect(root, "Empty", {-40, 60}, {40, 30})->gameObject()->AddComponent<engine::Text>();
+        s.empty->SetFontSize(20);
         s.bar = Img(root, "Bar", {0, -30}, {100, 10});
         s.bar->SetType(Image::Type::Filled);
         s.bar->SetFillMethod(engine::FillMethod::Horizontal);

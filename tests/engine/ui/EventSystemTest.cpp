@@ -1,4 +1,5 @@
 // Pointer routing over graphics with a scripted pointer: one call of Press/Move/Release is one frame.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ public:
 };
 
 class EventSystemTest : public ui_test::UITest {
-protected:
+public:  // the cases of a table reach the scene through the fixture
     void SetUp() override {
         UITest::SetUp();
         gLog = &log;
@@ -165,6 +166,91 @@ TEST_F(EventSystemTest, MasksCutHitsOutsideThem) {
     Press({700, 960});
     Release({700, 960});
     EXPECT_EQ(Take(), (Log{"Front:enter", "Back:enter", "Front:down", "Front:up", "Front:click"}));
+}
+
+// Turns the pointer away from its object while `veto` is set.
+class Veto : public engine::MonoBehaviour, public engine::ICanvasRaycastFilter {
+public:
+    bool IsRaycastLocationValid(Vector2) override { return !veto; }
+    bool veto = false;
+};
+
+// With the pointer still, a raycast keeps its last walk while nothing that could change it changed;
+// after each change it must find exactly what a fresh walk finds.
+TEST_F(EventSystemTest, AKeptRaycastFindsWhatAFreshOneFinds) {
+    struct Scene {
+        engine::Image *side, *ghost, *under;
+        engine::Canvas* other;
+        Veto* veto;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(EventSystemTest&, Scene&)> change;
+        std::function<void(EventSystemTest&, Scene&)> then = nullptr;  // a frame after the first change
+    };
+    const Case cases[] = {
+        {"a target moves under the pointer", [](EventSystemTest&, Scene& s) { s.side->rectTransform()->SetAnchoredPosition({100, 0}); }},
+        {"the top target moves away", [](EventSystemTest& t, Scene&) { t.front->rectTransform()->SetAnchoredPosition({-300, 300}); }},
+        {"a parent takes its targets away", [](EventSystemTest& t, Scene&) { t.back->rectTransform()->SetAnchoredPosition({0, 500}); }},
+        {"a parent turns", [](EventSystemTest& t, Scene&) { t.back->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, 90)); }},
+        {"a target grows over the pointer", [](EventSystemTest&, Scene& s) { s.side->rectTransform()->SetSizeDelta({700, 100}); }},
+        {"a target stops taking raycasts", [](EventSystemTest& t, Scene&) { t.front->SetRaycastTarget(false); }},
+        {"a target is disabled", [](EventSystemTest& t, Scene&) { t.front->SetEnabled(false); }},
+        {"a group stops blocking", [](EventSystemTest& t, Scene&) { t.front->gameObject()->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false); }},
+        {"a target is destroyed", [](EventSystemTest& t, Scene&) { engine::Destroy(t.front->gameObject()); }},
+        {"a new target comes over the pointer", [](EventSystemTest& t, Scene&) { t.Img(t.root, "New", {100, 0}, {50, 50}); }},
+        {"the canvas below comes on top", [](EventSystemTest&, Scene& s) { s.other->SetSortingOrder(5); }},
+        {"a filter turns the pointer away", [](EventSystemTest&, Scene& s) { s.veto->veto = true; }},
+        {"an undrawn target moves twice", [](EventSystemTest&, Scene& s) { s.ghost->rectTransform()->SetAnchoredPosition({-250, 0}); },
+         [](EventSystemTest&, Scene& s) { s.ghost->rectTransform()->SetAnchoredPosition({100, 0}); }},
+        {"a target moves away and another comes", [](EventSystemTest& t, Scene&) { t.front->rectTransform()->SetAnchoredPosition({-300, 300}); },
+         [](EventSystemTest&, Scene& s) { s.side->rectTransform()->SetAnchoredPosition({100, 0}); }},
+    };
+    auto names = [](const std::vector<engine::RaycastResult>& hits) {
+        std::vector<std::string> out;
+        for (const auto& h : hits) out.push_back(h.gameObject ? h.gameObject->name() : std::string("(gone)"));
+        return out;
+    };
+    const Vector2 p = kFront;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Scene s;
+        s.side = Img(root, "Side", {400, 0}, {100, 100});
+        auto* hidden = engine::CreateUIObject("Hidden", root->transform());
+        hidden->AddComponent<engine::CanvasGroup>()->SetAlpha(0);  // not drawn, still takes raycasts
+        s.ghost = Img(hidden, "Ghost", {-300, 0}, {100, 100});
+        engine::GameObject* second = engine::CreateUIObject("Second");
+        s.other = second->AddComponent<engine::Canvas>();
+        s.other->SetSortingOrder(-1);
+        s.under = Img(second, "Under", {100, 0}, {300, 300});
+        s.veto = front->gameObject()->AddComponent<Veto>();
+        Move(p);
+        std::vector<engine::RaycastResult> kept, fresh;
+        events->RaycastAll(p, kept);
+        const std::vector<std::string> before = names(kept);
+        ASSERT_EQ(before, (std::vector<std::string>{"Front", "Back", "Under"}));
+
+        k.change(*this, s);
+        if (k.then) {
+            Frame();
+            events->RaycastAll(p, kept);
+            k.then(*this, s);
+        }
+        for (int step = 0; step < 2; ++step) {  // at once, then after a frame
+            events->RaycastAll(p, kept);
+            ui().RaycastTargetsChanged();  // forces a fresh walk
+            events->RaycastAll(p, fresh);
+            EXPECT_EQ(names(kept), names(fresh)) << "step " << step;
+            EXPECT_NE(names(kept), before) << "the change shows";
+            Frame();
+        }
+
+        for (engine::Transform* c : std::vector<engine::Transform*>(root->transform()->children())) engine::Destroy(c->gameObject());
+        engine::Destroy(second);
+        Frame();
+        back = Img(root, "Back", {0, 0}, {400, 400});
+        front = Img(back->gameObject(), "Front", {100, 0}, {200, 200});
+    }
 }
 
 TEST_F(EventSystemTest, HandlersFoundOnTheNearestParent) {
