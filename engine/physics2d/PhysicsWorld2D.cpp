@@ -13,8 +13,11 @@ namespace {
 constexpr const char* kCat = "physics2d";
 
 bool Finite(const Pose2D& p) {
-    return std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.position.z) &&
-           std::isfinite(p.rotation) && std::isfinite(p.scale.x) && std::isfinite(p.scale.y);
+    // x * 0 is a zero for every finite x and NaN for an infinity or a NaN: one test for all six, on
+    // the path of every moved collider.
+    const float zero = p.position.x * 0.0f + p.position.y * 0.0f + p.position.z * 0.0f + p.rotation * 0.0f +
+                       p.scale.x * 0.0f + p.scale.y * 0.0f;
+    return zero == 0.0f;
 }
 
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -708,5 +709,53 @@ TEST(PhysicsWorld2DColliders, WorldShapeAfterPoseChangesIsWhatMakeGives) {
         // A new shape is made afresh at the current pose.
         w.SetShape(h, ShapeDesc2D::Box({3, 3}));
         EXPECT_TRUE(same(w.GetWorldShape(h), WorldShape2D::Make(w.GetShape(h), w.GetPose(h))));
+    }
+}
+
+// A pose with a NaN or an infinity in any of its values is refused (SetPose keeps the old one, a new
+// collider stands at the origin); every finite value, however large, small or signed, is taken.
+TEST(PhysicsWorld2DColliders, PosesWithANonFiniteValueAreRefusedWhereverItIs) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float bad[] = {std::nanf(""), inf, -inf};
+    const float good[] = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::denorm_min(), -0.0f, 1e-30f};
+    auto set = [](Pose2D& p, int field, float v) {
+        float* fields[] = {&p.position.x, &p.position.y, &p.position.z, &p.rotation, &p.scale.x, &p.scale.y};
+        *fields[field] = v;
+    };
+    for (int field = 0; field < 6; ++field) {
+        for (const float v : bad) {
+            SCOPED_TRACE(::testing::Message() << "field " << field << " = " << v);
+            testing_support::ExpectErrors guard;
+            PhysicsWorld2D w;
+            ColliderDesc2D d;
+            d.pose.position = {1, 2, 3};
+            const ColliderHandle2D h = w.CreateCollider(d);
+            Pose2D p = w.GetPose(h);
+            set(p, field, v);
+            w.SetPose(h, p);
+            EXPECT_EQ(w.GetPose(h).position, (Vector3{1, 2, 3}));
+            EXPECT_EQ(w.GetPose(h).rotation, 0.0f);
+            EXPECT_EQ(w.GetPose(h).scale, (Vector2{1, 1}));
+            d.pose = p;
+            const ColliderHandle2D made = w.CreateCollider(d);
+            EXPECT_EQ(w.GetPose(made).position, (Vector3{0, 0, 0}));
+        }
+        for (const float v : good) {
+            SCOPED_TRACE(::testing::Message() << "field " << field << " = " << v);
+            PhysicsWorld2D w;
+            const ColliderHandle2D h = w.CreateCollider({});
+            Pose2D p;
+            set(p, field, v);
+            w.SetPose(h, p);
+            Pose2D got = w.GetPose(h);
+            Pose2D want;
+            set(want, field, v);
+            EXPECT_EQ(std::bit_cast<uint32_t>(got.position.x), std::bit_cast<uint32_t>(want.position.x));
+            EXPECT_EQ(got.position.y, want.position.y);
+            EXPECT_EQ(got.position.z, want.position.z);
+            EXPECT_EQ(got.rotation, want.rotation);
+            EXPECT_EQ(got.scale, want.scale);
+        }
     }
 }
