@@ -52,7 +52,7 @@ void Transform::SetLocalScale(Vector3 s) {
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (dirty_) {
         Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        world_ = parent_ ? Matrix4x4::AffineProduct(parent_->localToWorldMatrix(), local) : local;
         dirty_ = false;
         turned_ = false;
         inverseValid_ = false;

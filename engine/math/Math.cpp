@@ -218,6 +218,24 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     return r;
 }
 
+Matrix4x4 Matrix4x4::AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 r;
+    for (int j = 0; j < 3; ++j) {
+        const float* c = b.m + j * 4;
+        float* out = r.m + j * 4;
+        for (int i = 0; i < 4; ++i) out[i] = a.m[i] * c[0];
+        for (int i = 0; i < 4; ++i) out[i] += a.m[4 + i] * c[1];
+        for (int i = 0; i < 4; ++i) out[i] += a.m[8 + i] * c[2];
+    }
+    // The translation column: b's 1 below it takes a's translation as it is.
+    const float* c = b.m + 12;
+    float* out = r.m + 12;
+    for (int i = 0; i < 4; ++i) out[i] = a.m[i] * c[0];
+    for (int i = 0; i < 4; ++i) out[i] += a.m[4 + i] * c[1];
+    for (int i = 0; i < 4; ++i) out[i] += a.m[8 + i] * c[2];
+    for (int i = 0; i < 4; ++i) out[i] += a.m[12 + i];
+    return r;
+}
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
     return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z, at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,

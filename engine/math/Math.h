@@ -270,6 +270,9 @@ struct Matrix4x4 {
     static Matrix4x4 Identity() { return {}; }
     static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
     Matrix4x4 operator*(const Matrix4x4& o) const;
+    // a * b for two affine matrices (bottom row 0 0 0 1, as TRS makes and products keep): the same
+    // values with the terms of b's zero bottom row left out (but for the sign of a zero).
+    static Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b);
     // Inline: every drawn vertex goes through it.
     Vector3 MultiplyPoint(Vector3 p) const {
         return {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3),

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 
+#include <cstring>
+
 namespace engine {
 
 void BuildStrip(const StripPoint* points, int n, bool loop, const Matrix4x4& m, MeshData& out) {
@@ -54,20 +56,40 @@ Bounds LineRenderer::ComputeBounds() const {
 void LineRenderer::AppendGeometry(MeshData& out, const Matrix4x4& worldToDevice) {
     const std::size_t n = positions_.size();
     if (n < 2) return;
-    strip_.resize(n);
-    float length = 0;
-    for (std::size_t i = 1; i < n; ++i) length += Vector3::Distance(positions_[i - 1], positions_[i]);
-    float along = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0) along += Vector3::Distance(positions_[i - 1], positions_[i]);
-        const float t = length > 0 ? along / length : 0.0f;
-        strip_[i].position = positions_[i];
-        strip_[i].width = Mathf::LerpUnclamped(startWidth, endWidth, t);
-        strip_[i].color = Color::Lerp(startColor, endColor, t);
-    }
     // Local points go through the object's matrix (widths then scale with it).
     const Matrix4x4 m = useWorldSpace ? worldToDevice : worldToDevice * transform()->localToWorldMatrix();
-    BuildStrip(strip_.data(), static_cast<int>(n), loop, m, out);
+    // The strip's vertices take x and y from the matrix's first two rows alone.
+    uint64_t rows[4];
+    for (int c = 0; c < 4; ++c) std::memcpy(&rows[c], m.m + c * 4, sizeof(uint64_t));
+    const bool same = keptValid_ && std::memcmp(rows, keptRows_, sizeof rows) == 0 && keptPositions_ == positions_ &&
+                      keptStartWidth_ == startWidth && keptEndWidth_ == endWidth && keptStartColor_ == startColor &&
+                      keptEndColor_ == endColor && keptLoop_ == loop;
+    if (!same) {
+        strip_.resize(n);
+        float length = 0;
+        for (std::size_t i = 1; i < n; ++i) length += Vector3::Distance(positions_[i - 1], positions_[i]);
+        float along = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i > 0) along += Vector3::Distance(positions_[i - 1], positions_[i]);
+            const float t = length > 0 ? along / length : 0.0f;
+            strip_[i].position = positions_[i];
+            strip_[i].width = Mathf::LerpUnclamped(startWidth, endWidth, t);
+            strip_[i].color = Color::Lerp(startColor, endColor, t);
+        }
+        kept_.Clear();
+        BuildStrip(strip_.data(), static_cast<int>(n), loop, m, kept_);
+        keptPositions_.assign(positions_.begin(), positions_.end());
+        keptStartWidth_ = startWidth;
+        keptEndWidth_ = endWidth;
+        keptStartColor_ = startColor;
+        keptEndColor_ = endColor;
+        keptLoop_ = loop;
+        std::memcpy(keptRows_, rows, sizeof rows);
+        keptValid_ = true;
+    }
+    const int offset = static_cast<int>(out.vertices.size());
+    for (const Vertex& v : kept_.vertices) out.vertices.push_back(v);
+    for (const int i : kept_.indices) out.indices.push_back(offset + i);
 }
 
 }  // namespace engine

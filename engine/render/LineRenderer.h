@@ -51,6 +51,15 @@ private:
     Vector3 WorldPoint(std::size_t i) const;
     std::vector<Vector3> positions_;
     std::vector<StripPoint> strip_;  // scratch, reused
+    // The strip as last built (indices from 0), and what it was built from: drawn again by copy while
+    // the points, widths, colours, loop and the x and y rows of the device matrix stay the same.
+    MeshData kept_;
+    std::vector<Vector3> keptPositions_;
+    float keptStartWidth_ = 0, keptEndWidth_ = 0;
+    Color keptStartColor_, keptEndColor_;
+    bool keptLoop_ = false;
+    bool keptValid_ = false;
+    uint64_t keptRows_[4] = {};
 };
 
 }  // namespace engine

@@ -57,6 +57,8 @@ void SpriteRenderer::RefreshWorld(const Transform* t) const {
         worldPositions_.resize(localMesh_.vertices.size());
         // Colour and uv as built; the positions are mapped when drawn.
         deviceVertices_ = localMesh_.vertices;
+        deviceIndices_.clear();
+        deviceOffset_ = -1;
     }
 
     const size_t n = localMesh_.vertices.size();
@@ -112,15 +114,17 @@ void SpriteRenderer::AppendGeometry(MeshData& out, const Matrix4x4& worldToDevic
         std::memcpy(deviceRows_, rows, sizeof rows);
         deviceValid_ = true;
     }
-    // Appended by copy: growing by resize would first fill the new room with default vertices.
+    // Appended by copy (growing by resize would first fill the new room with defaults). The indices
+    // are kept with the batch offset they last had: a sprite usually lands where it did last frame.
     const int offset = static_cast<int>(out.vertices.size());
     out.vertices.insert(out.vertices.end(), deviceVertices_.begin(), deviceVertices_.end());
-    const size_t ibase = out.indices.size();
-    out.indices.insert(out.indices.end(), localMesh_.indices.begin(), localMesh_.indices.end());
-    if (offset != 0) {
-        int* idx = out.indices.data() + ibase;
-        for (size_t i = 0, ni = localMesh_.indices.size(); i < ni; ++i) idx[i] += offset;
+    const size_t ni = localMesh_.indices.size();
+    if (offset != deviceOffset_ || deviceIndices_.size() != ni) {
+        deviceIndices_.resize(ni);
+        for (size_t i = 0; i < ni; ++i) deviceIndices_[i] = offset + localMesh_.indices[i];
+        deviceOffset_ = offset;
     }
+    out.indices.insert(out.indices.end(), deviceIndices_.begin(), deviceIndices_.end());
 }
 
 }  // namespace engine

@@ -88,6 +88,8 @@ private:
     mutable MeshData localMesh_;
     mutable std::vector<Vertex> deviceVertices_;  // the mesh's vertices in device pixels
     uint64_t deviceRows_[4] = {};                 // the x and y rows of the camera matrix they were mapped by
+    mutable std::vector<int> deviceIndices_;      // the mesh's indices plus deviceOffset_
+    mutable int deviceOffset_ = -1;
     SpritePtr sprite_;
     Color color_ = Color::white();
     bool flipX_ = false;

@@ -95,6 +95,25 @@ TEST(Matrix4x4, TrsIsTheTextbookMatrix) {
     }
 }
 
+// Affine products (what transforms compose) are the full products, element for element.
+TEST(Matrix4x4, AffineProductIsTheFullProduct) {
+    const Matrix4x4 ms[] = {
+        Matrix4x4::Identity(),
+        Matrix4x4::TRS({1.5f, -2, 3}, Quaternion::Euler(0, 0, 30), {2, 3, 0.5f}),
+        Matrix4x4::TRS({-7, 0.25f, 9}, Quaternion::Euler(-40, 5, 170), {0.3f, 1, 4}),
+        Matrix4x4::TRS({0, 0, -10}, Quaternion::Euler(0, 0, -90), {-1, 1, 1}),
+        Matrix4x4::TRS({1e4f, -3e3f, 0}, Quaternion::Euler(0, 0, 0.5f), {1e-3f, 1e-3f, 1}),
+        Matrix4x4::TRS({2, 2, 2}, Quaternion::identity(), {0, 1, 1}),
+        Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4}).inverse(),
+    };
+    for (const Matrix4x4& a : ms)
+        for (const Matrix4x4& b : ms) {
+            const Matrix4x4 got = Matrix4x4::AffineProduct(a, b);
+            const Matrix4x4 want = a * b;
+            for (int i = 0; i < 16; ++i) EXPECT_EQ(got.m[i], want.m[i]) << "element " << i;
+        }
+}
+
 TEST(Matrix4x4, InverseUndoesTrs) {
     Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
     Vector3 p{5, -6, 7};

@@ -1,8 +1,9 @@
-// What a sprite draws after a change, when it kept its mesh, world positions and device vertices
-// from earlier frames, against a sprite made from scratch in the same state; and the order the
+// What a sprite or a line draws after a change, when it kept its mesh, world positions and device
+// vertices from earlier frames, against one made from scratch in the same state; and the order the
 // renderers of a camera draw in, from the keys taken at culling. On the null device, geometry kept.
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
@@ -194,6 +195,62 @@ TEST_F(Redraw, AChangedSpriteDrawsWhatOneMadeAfreshDraws) {
         }
         EXPECT_EQ(fresh->transform()->parent(), scene.parent);
         Destroy(parent);  // and both sprites with it
+        Frame();
+    }
+}
+
+TEST_F(Redraw, AChangedLineDrawsWhatOneMadeAfreshDraws) {
+    struct Case {
+        const char* name;
+        std::function<void(LineRenderer&, Camera&)> change;
+        bool worldSpace = true;
+    };
+    const Case cases[] = {
+        {"nothing", [](LineRenderer&, Camera&) {}},
+        {"a point moved", [](LineRenderer& l, Camera&) { l.SetPosition(1, {2, 2.5f, 0}); }},
+        {"a point set where it was", [](LineRenderer& l, Camera&) { l.SetPosition(1, l.GetPosition(1)); }},
+        {"a point more", [](LineRenderer& l, Camera&) { l.SetPositions({{-2, 0, 0}, {0, 1, 0}, {2, 0, 0}, {3, 2, 0}}); }},
+        {"widths", [](LineRenderer& l, Camera&) { l.SetWidth(0.5f, 0.05f); }},
+        {"end width", [](LineRenderer& l, Camera&) { l.endWidth = 0.3f; }},
+        {"colours", [](LineRenderer& l, Camera&) { l.SetColors(Color::red(), Color::blue()); }},
+        {"end colour", [](LineRenderer& l, Camera&) { l.endColor = Color::clear(); }},
+        {"closed", [](LineRenderer& l, Camera&) { l.loop = true; }},
+        {"to local space", [](LineRenderer& l, Camera&) { l.useWorldSpace = false; }},
+        {"object moved, local space", [](LineRenderer& l, Camera&) { l.transform()->SetPosition({1, -1, 0}); }, false},
+        {"object turned, local space", [](LineRenderer& l, Camera&) { l.transform()->SetEulerAngles({0, 0, 40}); },
+         false},
+        {"object moved, world space", [](LineRenderer& l, Camera&) { l.transform()->SetPosition({1, -1, 0}); }},
+        {"camera moved", [](LineRenderer&, Camera& c) { c.transform()->SetPosition({-1, 0.5f, -10}); }},
+        {"camera zoomed", [](LineRenderer&, Camera& c) { c.orthographicSize = 3; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera->transform()->SetPosition({0, 0, -10});
+        camera->orthographicSize = 5;
+        GameObject* go = GameObject::Create("Line");
+        go->transform()->SetPosition({0.5f, 0, 0});
+        auto* line = go->AddComponent<LineRenderer>();
+        line->SetPositions({{-2, 0, 0}, {0, 1, 0}, {2, 0, 0}});
+        line->SetWidth(0.2f, 0.4f);
+        line->SetColors(Color::white(), Color::green());
+        line->useWorldSpace = c.worldSpace;
+        Frame();
+        ASSERT_FALSE(Frame().vertices.empty());
+        c.change(*line, *camera);
+        const Drawn kept = Frame();
+        line->SetEnabled(false);
+        GameObject* freshGo = GameObject::Create("Fresh");
+        freshGo->transform()->SetPosition(go->transform()->position());
+        freshGo->transform()->SetRotation(go->transform()->rotation());
+        auto* fresh = freshGo->AddComponent<LineRenderer>();
+        fresh->SetPositions(line->positions());
+        fresh->SetWidth(line->startWidth, line->endWidth);
+        fresh->SetColors(line->startColor, line->endColor);
+        fresh->loop = line->loop;
+        fresh->useWorldSpace = line->useWorldSpace;
+        ExpectSame(kept, Frame());
+        Destroy(go);
+        Destroy(freshGo);
         Frame();
     }
 }
