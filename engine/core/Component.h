@@ -14,6 +14,7 @@
 // Application pause/focus/quit are broadcast to every live MonoBehaviour.
 // During any callback a component may create, activate, deactivate or destroy any object, itself
 // included: destruction takes effect for callbacks at once and frees memory at the end of the frame.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -235,22 +236,28 @@ template <class T> std::unique_ptr<T> MakeComponent() {
 // dynamic_cast<T*>(c) for a component, remembering per dynamic type whether the cast succeeds: hot
 // paths look for one class among every component of an object, and a failing dynamic_cast walks the
 // class's whole ancestry comparing type names. The answer depends on the dynamic type alone.
+// A "yes" to an interface (a cross-cast) is remembered as the distance from the component to the
+// interface: the dynamic type fixes the object's layout, so the distance is the same for each.
 template <class T> T* ComponentCast(Component* c) {
     struct Memo {
         const std::type_info* type;
         bool is;
+        std::ptrdiff_t offset;
     };
     thread_local Memo memo[64] = {};
     const std::type_info& type = typeid(*c);
     Memo& m = memo[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & 63];
     if (m.type != &type) {
         T* t = dynamic_cast<T*>(c);
-        m = {&type, t != nullptr};
+        std::ptrdiff_t offset = 0;
+        if constexpr (!std::is_base_of_v<Component, T>)
+            if (t) offset = reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c);
+        m = {&type, t != nullptr, offset};
         return t;
     }
     if (!m.is) return nullptr;
     if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
-    else return dynamic_cast<T*>(c);
+    else return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + m.offset);
 }
 
 }  // namespace engine

@@ -36,7 +36,9 @@ class ComponentCastTest : public testing_support::WorldTest {};
 TEST_F(ComponentCastTest, RememberedAnswersAreTheDynamicCastsAnswers) {
     GameObject* go = GameObject::Create("Mixed");
     std::vector<Component*> comps{go->transform(), go->AddComponent<Plain>(), go->AddComponent<Middle>(),
-                                  go->AddComponent<Leaf>(), go->AddComponent<OtherListener>()};
+                                  go->AddComponent<Leaf>(), go->AddComponent<OtherListener>(),
+                                  // a second of a kind reads what the first one's cast remembered
+                                  GameObject::Create("Another")->AddComponent<Leaf>()};
     // Every question twice: the first asks the cast, the second reads what was remembered.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
