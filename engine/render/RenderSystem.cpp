@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -235,7 +236,9 @@ void RenderSystem::Cull() {
                 r->layerValue_ = SortingLayer::GetLayerValueFromID(r->sortingLayerID_);
                 r->layerGeneration_ = layers;
             }
-            const float depth = toCamera.MultiplyPoint(r->gameObject()->transform()->position()).z;
+            // The position is the world matrix's last column (Transform::position without the call).
+            const Matrix4x4& world = r->gameObject()->transform()->localToWorldMatrix();
+            const float depth = toCamera.MultiplyPoint({world.at(0, 3), world.at(1, 3), world.at(2, 3)}).z;
             // Farther first: the larger depth takes the smaller key.
             list.push_back({OrderKey(r->layerValue_, r->sortingOrder_), ~OrderedBits(depth), r->sequence_, r});
             ++visibleTotal;
