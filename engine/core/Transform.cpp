@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -54,9 +53,10 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
         Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         world_ = parent_ ? Matrix4x4::AffineProduct(parent_->localToWorldMatrix(), local) : local;
         dirty_ = false;
+        // A move alone keeps the world rotation (bullets ask for it every step).
+        if (turned_) rotationValid_ = false;
         turned_ = false;
         inverseValid_ = false;
-        rotationValid_ = false;
     }
     return world_;
 }
@@ -110,19 +110,14 @@ void Transform::SetUp(Vector3 dir) {
     SetRotation(Quaternion::Euler(0, 0, angle));
 }
 
-namespace {
-// Bit for bit: a few vector compares (a -0 or a NaN only takes the general path).
-bool IsIdentity(const Matrix4x4& m) {
-    static constexpr Matrix4x4 identity;
-    return std::memcmp(m.m, identity.m, sizeof identity.m) == 0;
-}
-}  // namespace
 
 void Transform::Translate(Vector3 d, Space space) {
     const Vector3 delta = space == Space::Self ? TransformDirection(d) : d;
-    // Under no parent, or one that leaves points where they are (the pools stand at the origin), the
-    // local position is the world position: no matrix is built just to be read back.
-    if (!parent_ || IsIdentity(parent_->localToWorldMatrix())) {
+    // Under no parent, or a root one that leaves points where they are (the pools stand at the
+    // origin), the local position is the world position: no matrix is built just to be read back.
+    const Transform* p = parent_;
+    if (!p || (!p->parent_ && p->localPosition_ == Vector3() && p->localRotation_ == Quaternion::identity() &&
+               p->localScale_ == Vector3::one())) {
         SetLocalPosition(localPosition_ + delta);
         return;
     }

@@ -134,12 +134,6 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     return q.normalized();
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
 bool Color::TryParseHtml(const char* text, Color& out) {
     if (!text) return false;
     if (*text == '#') ++text;

@@ -141,10 +141,14 @@ TEST_F(WorldTest, TurnCountMovesOnlyWhenRotationOrScaleMayHaveChanged) {
         p->SetRotation(Quaternion::Euler(0, 0, 10));
         Transform* c = GameObject::Create("c", p)->transform();
         c->position();
+        c->rotation();  // kept from here: it must follow every action below
         const uint32_t seen = c->turnCount();
         k.act(*top, *p, *c);
         const Quaternion before = c->rotation();  // a read after the action
         EXPECT_EQ(c->turnCount() != seen, k.turns);
+        Quaternion fresh = Quaternion::identity();
+        for (const Transform* t = c; t; t = t->parent()) fresh = t->localRotation() * fresh;
+        EXPECT_NEAR(before.eulerZ(), fresh.eulerZ(), 1e-4f) << "the world rotation follows";
         if (!k.turns) {
             EXPECT_NEAR(before.eulerZ(), 10.0f, 1e-4f);
         }
