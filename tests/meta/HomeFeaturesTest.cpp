@@ -57,15 +57,6 @@ protected:
         pending = nullptr;
         f(QuibPlugin::Data::Json::JObject::Parse(completes ? R"({"Status":true})" : R"({"Status":false})"));
     }
-    template <class T>
-    T* Find() {
-        T* found = nullptr;
-        tw->world->ForEachObject([&found](engine::GameObject* go) {
-            if (!found && go->activeInHierarchy())
-                if (T* c = go->GetComponent<T>()) found = c;
-        });
-        return found;
-    }
     static engine::GameObject* Hud(const char* path) {
         engine::Transform* t = HomeController::Ins()->transform()->Find(path);
         return t ? t->gameObject() : nullptr;

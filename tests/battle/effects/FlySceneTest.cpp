@@ -22,15 +22,6 @@ using engine::KeyCode;
 
 class FlySceneTest : public home_scene_test::HomeSceneTest {
 protected:
-    template <class T>
-    T* Find() {
-        T* found = nullptr;
-        tw->world->ForEachObject([&found](engine::GameObject* go) {
-            if (!found && go->activeInHierarchy())
-                if (T* c = go->GetComponent<T>()) found = c;
-        });
-        return found;
-    }
     engine::Transform* Named(const std::string& name) {
         engine::Transform* found = nullptr;
         tw->world->ForEachObject([&](engine::GameObject* go) {

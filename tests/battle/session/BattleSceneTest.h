@@ -56,15 +56,6 @@ protected:
         ASSERT_NE(Find<Game::LevelDisPlayDialog>(), nullptr) << "the level dialog did not open";
     }
 
-    template <class T>
-    T* Find() {
-        T* found = nullptr;
-        tw->world->ForEachObject([&found](engine::GameObject* go) {
-            if (!found && go->activeInHierarchy())
-                if (T* c = go->GetComponent<T>()) found = c;
-        });
-        return found;
-    }
     // A tap on an object of the screen of type T; a finger still held from the battle is lifted first.
     template <class T>
     void Tap(const char* path) {

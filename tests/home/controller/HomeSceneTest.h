@@ -60,6 +60,17 @@ protected:
         engine::Input::SetCurrent(nullptr);
     }
 
+    // The first active object's component of type T in the world, or null.
+    template <class T>
+    T* Find() {
+        T* found = nullptr;
+        tw->world->ForEachObject([&found](engine::GameObject* go) {
+            if (!found && go->activeInHierarchy())
+                if (T* c = go->GetComponent<T>()) found = c;
+        });
+        return found;
+    }
+
     // Starts the scene "Main" over `device` (null: a null device of 1080x1920).
     void Boot(engine::RenderDevice* device = nullptr) {
         engine::Resources::SetRoots({std::string(SKY_SOURCE_DIR) + "/resources", SKY_GENERATED_RESOURCES});
