@@ -113,15 +113,9 @@ void Transform::SetUp(Vector3 dir) {
 
 void Transform::Translate(Vector3 d, Space space) {
     const Vector3 delta = space == Space::Self ? TransformDirection(d) : d;
-    // Under no parent, or a root one that leaves points where they are (the pools stand at the
-    // origin), the local position is the world position: no matrix is built just to be read back.
-    const Transform* p = parent_;
-    if (!p || (!p->parent_ && p->localPosition_ == Vector3() && p->localRotation_ == Quaternion::identity() &&
-               p->localScale_ == Vector3::one())) {
-        SetLocalPosition(localPosition_ + delta);
-        return;
-    }
-    SetPosition(position() + delta);
+    // The step taken into the parent's space (its inverse is kept while it stays): no matrix of this
+    // object is built just to be read back.
+    SetLocalPosition(localPosition_ + (parent_ ? parent_->worldToLocalMatrix().MultiplyVector(delta) : delta));
 }
 
 void Transform::Rotate(Vector3 euler, Space space) {

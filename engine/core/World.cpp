@@ -48,7 +48,6 @@ World::~World() {
     invokes_->Clear();
     // Services go after every object, newest first.
     serviceSlots_.clear();
-    services_.clear();
     while (!serviceOrder_.empty()) serviceOrder_.pop_back();
     routines_.reset();
     g_current = previous_;

@@ -25,8 +25,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -129,25 +127,15 @@ public:
     template <class T> T& Service() {
         const size_t slot = ServiceSlot<T>();
         if (slot < serviceSlots_.size() && serviceSlots_[slot]) return *static_cast<T*>(serviceSlots_[slot]);
-        auto it = services_.find(std::type_index(typeid(T)));
-        if (it != services_.end()) {
-            RememberService(slot, it->second.get());
-            return *static_cast<T*>(it->second.get());
-        }
         auto holder = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
         T* raw = static_cast<T*>(holder.get());
-        services_.emplace(std::type_index(typeid(T)), holder);
         serviceOrder_.push_back(std::move(holder));
         RememberService(slot, raw);
         return *raw;
     }
     template <class T> T* FindService() {
         const size_t slot = ServiceSlot<T>();
-        if (slot < serviceSlots_.size() && serviceSlots_[slot]) return static_cast<T*>(serviceSlots_[slot]);
-        auto it = services_.find(std::type_index(typeid(T)));
-        if (it == services_.end()) return nullptr;
-        RememberService(slot, it->second.get());
-        return static_cast<T*>(it->second.get());
+        return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
     }
 
     size_t objectCount() const { return store_.size(); }
@@ -234,7 +222,6 @@ private:
     size_t activationDepth_ = 0;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<InvokeScheduler> invokes_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;
     // Services by a small number per type (hashing the type's name on every lookup cost more than
     // most services' work); empty where a service was never asked for through this world.

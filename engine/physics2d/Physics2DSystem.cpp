@@ -279,7 +279,6 @@ void Physics2DSystem::UpdateBody(Rigidbody2D* rb) {
         rb->lastPosition_ = d.position;
         rb->lastRotation_ = d.rotation;
         rb->lastChange_ = t->changeCount();
-        rb->syncRotation_ = d.rotation;
         rb->syncTurn_ = t->turnCount();
     } else {
         rb->velocity_ = physics_.GetBodyVelocity(rb->body_);
@@ -307,11 +306,9 @@ void Physics2DSystem::SyncBody(Rigidbody2D* rb, bool force) {
     Transform* t = rb->transform();
     if (!force && t->changeCount() == rb->lastChange_) return;
     const Vector3 p = t->position();
-    if (force || t->turnCount() != rb->syncTurn_) {
-        rb->syncRotation_ = t->rotation().eulerZ();
-        rb->syncTurn_ = t->turnCount();
-    }
-    const float rot = rb->syncRotation_;
+    // Unturned since the last sync or write-back (which turns it), the angle is the one last used.
+    const float rot = force || t->turnCount() != rb->syncTurn_ ? t->rotation().eulerZ() : rb->lastRotation_;
+    rb->syncTurn_ = t->turnCount();
     physics_.SetBodyPose(rb->body_, {p.x, p.y}, rot);
     rb->lastPosition_ = {p.x, p.y};
     rb->lastRotation_ = rot;

@@ -96,9 +96,8 @@ private:
     uint32_t lastChange_ = 0;
     Vector2 lastPosition_;  // the pose last read from or written to the transform
     float lastRotation_ = 0.0f;
-    // The transform's angle as last synced, kept while its turn count stays.
+    // The transform's turn count when lastRotation_ was last read from or written to it.
     uint32_t syncTurn_ = 0;
-    float syncRotation_ = 0.0f;
     bool live_ = false;
 };
 

@@ -14,12 +14,10 @@ Renderer::~Renderer() {
 std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
 
 void Renderer::SetSortingLayerName(std::string name) {
-    const int id = SortingLayer::NameToID(name);
+    int id = SortingLayer::NameToID(name);
     if (id < 0) {
         Log::Warning("render", "unknown sorting layer \"{}\"; using Default", name);
-        sortingLayerID_ = 0;
-        layerGeneration_ = 0;
-        return;
+        id = 0;
     }
     sortingLayerID_ = id;
     layerGeneration_ = 0;
